@@ -1,0 +1,26 @@
+#include "app/run_program_win.h"
+
+#include "app/startup_rules.h"
+#include "app/win_handle.h"
+
+#include <string>
+
+namespace velunia {
+
+int RunProgram(std::string_view command, const int* waitFlag) {
+    std::string line;
+    if (BuildRunCommand(command, line) != 0) return kRunCommandTooLong;
+    STARTUPINFOA si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                          &pi))
+        return static_cast<int>(::GetLastError());
+    UniqueHandle process(pi.hProcess);
+    UniqueHandle thread(pi.hThread);
+    thread.reset();
+    if (waitFlag == nullptr || *waitFlag != 0) ::WaitForSingleObject(process.get(), INFINITE);
+    return 0;
+}
+
+} // namespace velunia

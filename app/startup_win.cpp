@@ -1,0 +1,112 @@
+// The program's entry: fixes the working folder, loads the data in a fixed
+// order, and runs one modal dialog for the rest of the program's life.
+#include "app/app_state_win.h"
+#include "app/invitation_dialog_win.h"
+#include "app/main_dialog_win.h"
+#include "app/message_boxes_win.h"
+#include "app/question_services.h"
+#include "app/run_program_win.h"
+#include "app/startup_rules.h"
+#include "controls/edit_tek_win.h"
+#include "controls/list_tek_win.h"
+#include "hostdata/client_number.h"
+#include "server/server_link_win.h"
+#include "speech/avatar_win.h"
+#include "text/fixed_field.h"
+
+#include <string>
+
+namespace velunia {
+
+AppState& App() {
+    static AppState state;
+    return state;
+}
+
+namespace {
+
+constexpr char kMutexName[] = "veluniaV_Mutex";
+
+void EnterProgramFolder() {
+    char path[512] = {};
+    ::GetModuleFileNameA(nullptr, path, sizeof(path) - 1);
+    App().programDirectory = ProgramDirectory(path);
+    ::SetCurrentDirectoryA(App().programDirectory.c_str());
+}
+
+HFONT CreateDialogFont() {
+    return ::CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                         DEFAULT_PITCH | FF_DONTCARE, "Arial");
+}
+
+// The question-answering data can only be used when sabcuv.dat opens.
+bool SemanticDictionaryOpens() {
+    std::string name = App().programDirectory + "sabcuv.dat";
+    HANDLE h = ::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(h);
+    return true;
+}
+
+// False when the program must end at once, before the common end: another
+// instance runs (its scratch files are not ours to delete), or the semantic
+// dictionary is missing.
+bool RunNormalMode() {
+    // Held until the process ends; a second instance only sees that it exists.
+    HANDLE mutex = ::CreateMutexA(nullptr, TRUE, kMutexName);
+    if (mutex == nullptr || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
+    if (!SemanticDictionaryOpens()) {
+        ShowFatalBox("Eroare deschidere SabCuv.dat");
+        return false;
+    }
+    LoadContextData();
+    LoadQuestionFile();
+    RunMainDialog();
+    ServerShutdown();
+    return true;
+}
+
+// Deletes the speech output's scratch files; a missing file is no error.
+void CommonEnd() {
+    SpeechClose();
+    ::DeleteFileA("offjonct.txt");
+    ::DeleteFileA("vorbeste.wav");
+}
+
+} // namespace
+
+int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
+    App().instance = instance;
+    EnterProgramFolder();
+    App().clientNumber = ReadClientNumber();
+    if (!TrimField(RegisterEditTek(instance)).empty()) return 0;
+    if (!TrimField(RegisterListTek(instance)).empty()) return 0;
+    AvatarInit();
+    App().dialogFont = CreateDialogFont();
+    OpenSemanticVocabulary();
+
+    std::string argument = FirstCommandArgument(commandLine);
+    int invitationResult = 0;
+    bool promo = IsPromoArgument(argument);
+    if (promo)
+        invitationResult = RunInvitationDialog();
+    else if (!RunNormalMode())
+        return 0;
+
+    CommonEnd();
+    if (promo && invitationResult == 1) {
+        const int noWait = 0;
+        RunProgram("veluniaV.exe", &noWait); // a failure to start again is ignored
+    }
+    return 0;
+}
+
+} // namespace velunia
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // The full command line: WinMain's own leaves out the program name.
+    return velunia::RunProgramStartup(instance, ::GetCommandLineA());
+}
