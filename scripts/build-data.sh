@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the program's data files into the program folder build/app/, with the
+# project's own tools from build/bin/.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+APP="$BUILD/app"
+BIN="$BUILD/bin"
+mkdir -p "$APP"
+
+# The semantic dictionary. Until the knowledge sources build it, an empty
+# store lets the program start.
+if [ ! -s "$APP/sabcuv.dat" ]; then
+  "$BIN/voctool" create "$APP/sabcuv.dat" 1000 >/dev/null
+fi
+echo "data: program folder ready in build/app/"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and runs every test: the native tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows tests
+# under Wine. Exits non-zero when any test fails.
+set -uo pipefail
+source "$(dirname "$0")/common.sh"
+
+bash "$ROOT/scripts/build.sh" || { echo "test: the build failed" >&2; exit 1; }
+build_asan || { echo "test: the sanitizer build failed" >&2; exit 1; }
+
+status=0
+native_log="$BUILD/native-asan/ctest.log"
+( cd "$BUILD/native-asan" && \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$JOBS" ) 2>&1 | tee "$native_log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+
+wine_log="$BUILD/wine-test.log"
+bash "$ROOT/scripts/wine-test.sh" 2>&1 | tee "$wine_log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+
+# One closing line for both runs.
+n_pass=$(grep -oE '[0-9]+ tests passed' "$native_log" | head -1 | grep -oE '^[0-9]+' || echo 0)
+n_fail=$(grep -oE 'tests failed out of [0-9]+' "$native_log" | grep -oE '[0-9]+$' || echo 0)
+n_total=${n_fail:-0}
+if [ -n "$n_pass" ] && [ "$n_total" != 0 ]; then n_fail=$((n_total - n_pass)); else n_fail=0; fi
+w_pass=$(grep -oE 'wine: [0-9]+ passed' "$wine_log" | grep -oE '[0-9]+' || echo 0)
+w_fail=$(grep -oE '[0-9]+ failed' "$wine_log" | tail -1 | grep -oE '[0-9]+' || echo 0)
+[ "$status" -ne 0 ] && [ $((n_fail + w_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
+echo "all: $((n_pass + w_pass)) passed, $((n_fail + w_fail)) failed"
+exit $status

@@ -1,0 +1,124 @@
+// The main dialog as a user meets it: the placeholder, the empty-question
+// warning, and the diacritic buttons with Shift and Caps Lock.
+#include "tests/wine/program_driver_win.h"
+#include "tests/wine/screen_capture_win.h"
+
+#include <gtest/gtest.h>
+
+namespace velunia::testing {
+namespace {
+
+constexpr DWORD kStartMs = 20000;
+constexpr DWORD kExitMs = 10000;
+constexpr int kQuestion = 1012;
+constexpr int kAsk = 1016;
+constexpr int kLetterABreve = 1007;
+
+// Windows-1250 bytes of the placeholder.
+constexpr char kPlaceholder[] = "<Da\xFEi click aici pentru a tasta cu diacritice o intrebare>";
+
+void Key(WORD vk, bool down) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &in, sizeof(in));
+}
+
+bool CapsLockOn() { return (::GetKeyState(VK_CAPITAL) & 1) != 0; }
+
+class MainDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.ok());
+        program_ = StartProgram(folder_.file("veluniaV.exe"));
+        dialog_ = WaitForDialog(program_.pid, IsMainDialog, kStartMs);
+        ASSERT_NE(dialog_, nullptr);
+    }
+    void TearDown() override {
+        if (dialog_) {
+            ::PostMessageA(dialog_, WM_COMMAND, IDCANCEL, 0);
+            EXPECT_EQ(WaitForExit(program_, kExitMs), 0);
+        }
+        EndAllPrograms();
+    }
+
+    // A click into the question box, as the user's mouse gives it.
+    void ClickQuestionBox() {
+        HWND box = ::GetDlgItem(dialog_, kQuestion);
+        ::PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ::PostMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        Pause(300);
+    }
+
+    // Presses the ă button and returns the question box's text.
+    std::string PressLetterButton() {
+        Click(dialog_, kLetterABreve);
+        Pause(300);
+        return ItemText(dialog_, kQuestion);
+    }
+
+    ProgramFolder folder_;
+    RunningProgram program_;
+    HWND dialog_ = nullptr;
+};
+
+TEST_F(MainDialog, OpensWithPlaceholderAndLeavesAScreenshot) {
+    Pause(800); // let the first paint and the greeting timer run
+    EXPECT_EQ(ItemText(dialog_, kQuestion), kPlaceholder);
+    EXPECT_EQ(ItemText(dialog_, kAsk), "&Afla raspunsul !");
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog_, 1001)));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog_, 2)));
+    EXPECT_TRUE(SaveWindowShot(dialog_, ArtifactsFolder() + "main_dialog.bmp"));
+}
+
+TEST_F(MainDialog, AskBeforeFocusDoesNothingThenEmptyQuestionWarns) {
+    Click(dialog_, kAsk);
+    Pause(500);
+    EXPECT_EQ(DialogsOf(program_.pid).size(), 1u) << "no box while the placeholder is shown";
+    EXPECT_EQ(ItemText(dialog_, kQuestion), kPlaceholder);
+
+    ClickQuestionBox();
+    EXPECT_EQ(ItemText(dialog_, kQuestion), "");
+    Click(dialog_, kAsk);
+    HWND box = WaitForDialog(program_.pid, IsMessageBox, 5000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ItemText(box, 0xFFFF), "Completati intrebarea !");
+    EXPECT_EQ(WindowText(box), "Kodrex");
+    Click(box, IDOK);
+    Pause(300);
+    EXPECT_EQ(DialogsOf(program_.pid).size(), 1u);
+}
+
+TEST_F(MainDialog, LetterButtonFollowsShiftAndCapsLock) {
+    ::SetForegroundWindow(dialog_);
+    ClickQuestionBox();
+    EXPECT_EQ(PressLetterButton(), "\xE3");
+
+    Key(VK_SHIFT, true);
+    Pause(300);
+    std::string withShift = PressLetterButton();
+    Key(VK_SHIFT, false);
+    Pause(300);
+    EXPECT_EQ(withShift, "\xE3\xC3");
+
+    // Caps Lock on: capitals, and Shift gives the lower-case letter back.
+    if (!CapsLockOn()) {
+        Key(VK_CAPITAL, true);
+        Key(VK_CAPITAL, false);
+        Pause(300);
+    }
+    std::string withCaps = PressLetterButton();
+    Key(VK_SHIFT, true);
+    Pause(300);
+    std::string withCapsAndShift = PressLetterButton();
+    Key(VK_SHIFT, false);
+    Key(VK_CAPITAL, true); // Caps Lock off again for the next tests
+    Key(VK_CAPITAL, false);
+    Pause(300);
+    EXPECT_EQ(withCaps, "\xE3\xC3\xC3");
+    EXPECT_EQ(withCapsAndShift, "\xE3\xC3\xC3\xE3");
+}
+
+} // namespace
+} // namespace velunia::testing

@@ -1,0 +1,157 @@
+#include "tests/wine/program_driver_win.h"
+
+#include <tlhelp32.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace velunia::testing {
+
+namespace {
+
+// Where the build put the program folder: the test script passes it.
+std::string BuiltProgramFolder() {
+    const char* dir = std::getenv("VELUNIA_APP_DIR");
+    std::string s = dir ? dir : ".";
+    if (!s.empty() && s.back() != '\\') s += '\\';
+    return s;
+}
+
+bool HasItem(HWND dialog, int id) { return ::GetDlgItem(dialog, id) != nullptr; }
+
+} // namespace
+
+ProgramFolder::ProgramFolder(bool withSabcuv) {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    static int counter = 0;
+    path_ = std::string(temp) + "velunia_test_" + std::to_string(::GetCurrentProcessId()) + "_" +
+            std::to_string(++counter) + "\\";
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    std::filesystem::create_directories(path_, ec);
+    std::filesystem::copy_file(BuiltProgramFolder() + "veluniaV.exe", path_ + "veluniaV.exe", ec);
+    ok_ = !ec;
+    if (withSabcuv) {
+        // Until the knowledge files exist, start-up only needs it to open.
+        HANDLE h = ::CreateFileA(file("sabcuv.dat").c_str(), GENERIC_WRITE, 0, nullptr,
+                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ok_ = ok_ && h != INVALID_HANDLE_VALUE;
+        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    }
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+RunningProgram StartProgram(const std::string& exe, const std::string& arguments,
+                            const std::string& currentDir) {
+    std::string line = "\"" + exe + "\"";
+    if (!arguments.empty()) line += " " + arguments;
+    std::string dir = currentDir;
+    if (dir.empty()) dir = std::filesystem::path(exe).parent_path().string();
+    STARTUPINFOA si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    RunningProgram p;
+    if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                         dir.c_str(), &si, &pi)) {
+        ::CloseHandle(pi.hThread);
+        p.process.reset(pi.hProcess);
+        p.pid = pi.dwProcessId;
+    }
+    return p;
+}
+
+long WaitForExit(const RunningProgram& program, DWORD ms) {
+    if (!program.process) return -1;
+    if (::WaitForSingleObject(program.process.get(), ms) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    ::GetExitCodeProcess(program.process.get(), &code);
+    return static_cast<long>(code);
+}
+
+namespace {
+struct DialogSearch {
+    DWORD pid;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectDialog(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<DialogSearch*>(lp);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(w, &owner);
+    char cls[32] = {};
+    ::GetClassNameA(w, cls, sizeof(cls));
+    if (owner == s->pid && ::IsWindowVisible(w) && std::string(cls) == "#32770")
+        s->found.push_back(w);
+    return TRUE;
+}
+} // namespace
+
+std::vector<HWND> DialogsOf(DWORD pid) {
+    DialogSearch search{pid, {}};
+    ::EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForDialog(DWORD pid, const std::function<bool(HWND)>& match, DWORD ms) {
+    DWORD start = ::GetTickCount();
+    do {
+        for (HWND w : DialogsOf(pid))
+            if (match(w)) return w;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < ms);
+    return nullptr;
+}
+
+bool IsMainDialog(HWND dialog) { return HasItem(dialog, 1012); }
+bool IsInvitationDialog(HWND dialog) { return HasItem(dialog, 1018) && !HasItem(dialog, 1012); }
+bool IsMessageBox(HWND dialog) { return HasItem(dialog, 0xFFFF); }
+
+std::string WindowText(HWND window) {
+    // GetWindowText does not read another process's controls: ask them.
+    char buf[4096] = {};
+    ::SendMessageA(window, WM_GETTEXT, sizeof(buf), reinterpret_cast<LPARAM>(buf));
+    return buf;
+}
+
+std::string ItemText(HWND dialog, int id) { return WindowText(::GetDlgItem(dialog, id)); }
+
+void Click(HWND dialog, int id) { ::PostMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+void Pause(DWORD ms) { ::Sleep(ms); }
+
+namespace {
+template <typename F> void ForEachProgramProcess(F f) {
+    UniqueHandle snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snap || snap.get() == INVALID_HANDLE_VALUE) {
+        snap.release();
+        return;
+    }
+    PROCESSENTRY32 e{};
+    e.dwSize = sizeof(e);
+    for (BOOL more = ::Process32First(snap.get(), &e); more; more = ::Process32Next(snap.get(), &e))
+        if (::lstrcmpiA(e.szExeFile, "veluniaV.exe") == 0) f(e.th32ProcessID);
+}
+} // namespace
+
+int CountProgramProcesses() {
+    int n = 0;
+    ForEachProgramProcess([&](DWORD) { ++n; });
+    return n;
+}
+
+void EndAllPrograms() {
+    ForEachProgramProcess([](DWORD pid) {
+        UniqueHandle h(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+        if (h) {
+            ::TerminateProcess(h.get(), 1);
+            ::WaitForSingleObject(h.get(), 5000);
+        }
+    });
+}
+
+} // namespace velunia::testing
