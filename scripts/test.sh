@@ -19,13 +19,16 @@ wine_log="$BUILD/wine-test.log"
 bash "$ROOT/scripts/wine-test.sh" 2>&1 | tee "$wine_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
-# One closing line for both runs.
-n_pass=$(grep -oE '[0-9]+ tests passed' "$native_log" | head -1 | grep -oE '^[0-9]+' || echo 0)
-n_fail=$(grep -oE 'tests failed out of [0-9]+' "$native_log" | grep -oE '[0-9]+$' || echo 0)
-n_total=${n_fail:-0}
-if [ -n "$n_pass" ] && [ "$n_total" != 0 ]; then n_fail=$((n_total - n_pass)); else n_fail=0; fi
-w_pass=$(grep -oE 'wine: [0-9]+ passed' "$wine_log" | grep -oE '[0-9]+' || echo 0)
-w_fail=$(grep -oE '[0-9]+ failed' "$wine_log" | tail -1 | grep -oE '[0-9]+' || echo 0)
+# One closing line for both runs. ctest ends with
+# "NN% tests passed, F tests failed out of T".
+summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$native_log" | tail -1)
+n_fail=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")
+n_total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")
+n_fail=${n_fail:-0}; n_total=${n_total:-0}
+n_pass=$((n_total - n_fail))
+w_pass=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/wine: ([0-9]+) passed.*/\1/')
+w_fail=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/.*, ([0-9]+) failed.*/\1/')
+w_pass=${w_pass:-0}; w_fail=${w_fail:-0}
 [ "$status" -ne 0 ] && [ $((n_fail + w_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
 echo "all: $((n_pass + w_pass)) passed, $((n_fail + w_fail)) failed"
 exit $status
