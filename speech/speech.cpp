@@ -1,0 +1,36 @@
+#include "speech/speech.h"
+
+#include "speech/text_to_units.h"
+
+namespace velunia {
+
+SpeechEngine& ProcessSpeechEngine() {
+    static SpeechEngine engine;
+    return engine;
+}
+
+SpeechResult SpeechOpen(std::string_view folder) { return SpeechOpen(folder, folder); }
+
+SpeechResult SpeechOpen(std::string_view data_folder, std::string_view output_folder) {
+    return ProcessSpeechEngine().Open(data_folder, output_folder);
+}
+
+int FindUnit(std::string_view name) { return ProcessSpeechEngine().FindUnit(name); }
+
+std::string TextToUnits(std::string_view text) {
+    return TextToUnits(text, ProcessSpeechEngine().index());
+}
+
+SpeechResult BuildUtteranceWave(std::string_view junctions) {
+    return ProcessSpeechEngine().BuildUtteranceWave(junctions);
+}
+
+SpeechResult WriteUtteranceWav(std::uint32_t& duration) {
+    return ProcessSpeechEngine().WriteUtteranceWav(duration);
+}
+
+void CloseSpeech() { ProcessSpeechEngine().Close(); }
+
+void DeleteUtteranceFiles() { ProcessSpeechEngine().DeleteUtteranceFiles(); }
+
+} // namespace velunia

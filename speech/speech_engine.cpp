@@ -1,0 +1,191 @@
+#include "speech/speech_engine.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "speech/junction_list_file.h"
+#include "speech/unit_scramble.h"
+#include "speech/wav_header.h"
+
+namespace velunia {
+namespace {
+
+// The names of a list: runs of non-blanks, each cut to 12 characters.
+std::vector<std::string_view> SplitJunctionList(std::string_view list) {
+    std::vector<std::string_view> names;
+    std::size_t i = 0;
+    while (i < list.size() && names.size() < kUtteranceJunctionsMax) {
+        while (i < list.size() && list[i] == ' ') ++i;
+        const std::size_t start = i;
+        while (i < list.size() && list[i] != ' ') ++i;
+        if (i > start)
+            names.push_back(list.substr(start, std::min(i - start, kJunctionListNameWidth)));
+    }
+    return names;
+}
+
+} // namespace
+
+void SpeechEngine::FreeDeleter::operator()(std::uint8_t* p) const { std::free(p); }
+
+SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view output_folder) {
+    Close();
+    output_folder_ = std::string(output_folder);
+
+    FileHandle index_file = OpenForReading(PathInFolder(data_folder, kUnitIndexFileName));
+    if (!index_file) return SpeechFailure(SpeechStatus::kIndexOpenFailed);
+    std::vector<std::uint8_t> bytes(kUnitIndexMaxBytes);
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), index_file.get());
+    index_file.reset();
+    bytes.resize(read);
+    UnitScramble(bytes.data(), bytes.size(), static_cast<std::uint32_t>(bytes.size()));
+    index_.Assign(bytes);
+
+    sound_ = OpenForReading(PathInFolder(data_folder, kSoundFileName));
+    if (!sound_) return SpeechFailure(SpeechStatus::kSoundOpenFailed);
+    return {};
+}
+
+void SpeechEngine::Close() {
+    ReleaseWave();
+    sound_.reset();
+    index_.Clear();
+    silent_utterance_ = false;
+}
+
+std::string SpeechEngine::JunctionListPath() const {
+    return PathInFolder(output_folder_, kJunctionListFileName);
+}
+
+std::string SpeechEngine::WavePath() const { return PathInFolder(output_folder_, kWaveFileName); }
+
+void SpeechEngine::DeleteUtteranceFiles() const {
+    std::remove(JunctionListPath().c_str());
+    std::remove(WavePath().c_str());
+}
+
+void SpeechEngine::ReleaseWave() {
+    wave_.reset();
+    capacity_ = 0;
+    used_ = 0;
+    junctions_.clear();
+}
+
+SpeechResult SpeechEngine::FailBuild(SpeechStatus status, std::string_view detail) {
+    ReleaseWave();
+    return SpeechFailure(status, detail);
+}
+
+SpeechResult SpeechEngine::BuildUtteranceWave(std::string_view list) {
+    silent_utterance_ = false;
+    FileHandle list_file = CreateForWriting(JunctionListPath());
+    if (!list_file) return SpeechFailure(SpeechStatus::kListCreateFailed);
+
+    const std::vector<std::string_view> names = SplitJunctionList(list);
+    if (names.empty()) {
+        silent_utterance_ = !HoldsWave();
+        return {};
+    }
+    if (HoldsWave()) return SpeechFailure(SpeechStatus::kBusy);
+
+    wave_.reset(static_cast<std::uint8_t*>(std::calloc(kWaveBufferStep, 1)));
+    if (!wave_) return FailBuild(SpeechStatus::kNoMemory);
+    capacity_ = kWaveBufferStep;
+    used_ = 0;
+    junctions_.clear();
+    junctions_.reserve(names.size());
+
+    for (std::string_view name : names) {
+        SpeechResult step = AppendJunction(name, list_file.get());
+        if (!step.ok()) {
+            ReleaseWave();
+            return step;
+        }
+    }
+    return {};
+}
+
+SpeechResult SpeechEngine::AppendJunction(std::string_view name, std::FILE* list) {
+    const int number = index_.Find(name);
+    if (number <= 0) return SpeechFailure(SpeechStatus::kMissingUnit, name);
+    const UnitRecord record = index_.Record(number);
+
+    int error = 0;
+    if (!SeekFromStart(sound_.get(), record.offset, error))
+        return SpeechFailure(SpeechStatus::kSeekFailed, std::to_string(error));
+
+    if (record.size > capacity_ - used_) {
+        const std::size_t max = std::numeric_limits<std::size_t>::max();
+        if (record.size > max - used_ - kWaveBufferStep)
+            return SpeechFailure(SpeechStatus::kGrowFailed, std::to_string(capacity_));
+        const std::size_t grown = used_ + record.size + kWaveBufferStep;
+        auto* p = static_cast<std::uint8_t*>(std::realloc(wave_.get(), grown));
+        if (p == nullptr) return SpeechFailure(SpeechStatus::kGrowFailed, std::to_string(capacity_));
+        (void)wave_.release(); // realloc took it over
+        wave_.reset(p);
+        std::memset(p + capacity_, 0, grown - capacity_);
+        capacity_ = grown;
+    }
+
+    const std::string padded = JunctionListNameField(name);
+    if (record.size > 0 &&
+        std::fread(wave_.get() + used_, 1, record.size, sound_.get()) != record.size)
+        return SpeechFailure(SpeechStatus::kWaveReadFailed, padded);
+
+    const std::size_t start = used_;
+    junctions_.push_back({std::string(name), record.size});
+    used_ += record.size;
+
+    if (!WriteAll(list, padded.data(), padded.size()))
+        return SpeechFailure(SpeechStatus::kListNameWrite);
+    const std::string duration = JunctionListNumberField(SoundBytesToMs(record.size));
+    if (!WriteAll(list, duration.data(), duration.size()))
+        return SpeechFailure(SpeechStatus::kListSizeWrite);
+    const std::string offset = JunctionListNumberField(SoundBytesToMs(start));
+    if (!WriteAll(list, offset.data(), offset.size()))
+        return SpeechFailure(SpeechStatus::kListOffsetWrite);
+    if (!WriteAll(list, "\r\n", 2)) return SpeechFailure(SpeechStatus::kListCrLfWrite);
+    return {};
+}
+
+SpeechResult SpeechEngine::WriteUtteranceWav(std::uint32_t& duration) {
+    duration = 0;
+    if (!HoldsWave() && !silent_utterance_) return {};
+    silent_utterance_ = false;
+
+    // Each segment was stored scrambled with its own size as the seed.
+    std::size_t at = 0;
+    for (const Junction& j : junctions_) {
+        UnitScramble(wave_.get() + at, j.size, j.size);
+        at += j.size;
+    }
+
+    FileHandle file = CreateForWriting(WavePath());
+    if (!file) {
+        ReleaseWave();
+        return SpeechFailure(SpeechStatus::kWavCreateFailed);
+    }
+    SpeechResult written = WriteWaveFile(file.get());
+    const std::uint64_t bytes = used_;
+    ReleaseWave();
+    if (!written.ok()) return written;
+    duration = static_cast<std::uint32_t>(bytes * 1000 / kVoiceSampleRate);
+    return {};
+}
+
+SpeechResult SpeechEngine::WriteWaveFile(std::FILE* file) {
+    const auto header = WavHeader(static_cast<std::uint32_t>(used_));
+    const std::uint8_t* h = header.data();
+    if (!WriteAll(file, h, kWavRiffPartBytes)) return SpeechFailure(SpeechStatus::kRiffWrite);
+    h += kWavRiffPartBytes;
+    if (!WriteAll(file, h, kWavFormatPartBytes)) return SpeechFailure(SpeechStatus::kFmtWrite);
+    h += kWavFormatPartBytes;
+    if (!WriteAll(file, h, kWavDataPartBytes))
+        return SpeechFailure(SpeechStatus::kDataHeaderWrite);
+    if (used_ > 0 && !WriteAll(file, wave_.get(), used_))
+        return SpeechFailure(SpeechStatus::kWavDataWrite);
+    return {};
+}
+
+} // namespace velunia
