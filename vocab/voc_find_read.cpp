@@ -1,0 +1,130 @@
+#include "vocab/voc_probe.h"
+#include "vocab/voc_record.h"
+
+namespace velunia {
+
+using namespace voc_detail;
+
+VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle file, int method) {
+    VocFindResult result;
+    OpenVoc* open = nullptr;
+    result.status = CheckCall(file, key, k, n, method, &open);
+    if (result.status != VocStatus::kOk) return result;
+    key = key.substr(0, static_cast<std::size_t>(k));
+    Probe probe;
+    ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+    result.status = probe.status;
+    result.place = probe.found;
+    result.free = probe.free;
+    result.visited = probe.visited;
+    return result;
+}
+
+namespace {
+
+// Appends up to `want` body bytes from byte `from` of the record; false when
+// they would reach beyond the record.
+bool Append(std::string& out, const Record& r, int from, int want) {
+    if (want < 0) want = 0;
+    if (from + want > kVocRecordSize) return false;
+    out.append(reinterpret_cast<const char*>(&r[static_cast<std::size_t>(from)]),
+               static_cast<std::size_t>(want));
+    return true;
+}
+
+} // namespace
+
+VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file, int method,
+                      int capacity, VocPlace at) {
+    CountReadCall();
+    VocReadResult result;
+    OpenVoc* open = nullptr;
+    result.status = CheckCall(file, buffer, k, n, method, &open);
+    if (result.status != VocStatus::kOk) return result;
+    if (capacity < 0) {
+        result.status = VocStatus::kBadArgument;
+        return result;
+    }
+    if (capacity != 0 && capacity < k + 2) {
+        result.status = VocStatus::kBufferTooSmall;
+        return result;
+    }
+    const std::string key = buffer.substr(0, static_cast<std::size_t>(k));
+    const std::size_t limit = capacity == 0 ? std::string::npos : static_cast<std::size_t>(capacity);
+
+    Probe probe;
+    std::int32_t r = at.record;
+    int s = at.slot;
+    if (r == 0) {
+        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+        result.free = probe.free;
+        if (probe.status != VocStatus::kOk) {
+            result.status = probe.status;
+            return result;
+        }
+        r = probe.found.record;
+        s = probe.found.slot;
+    } else {
+        if (r < 1 || r > n || s < 1 || s > kSlots) {
+            result.status = VocStatus::kBadArgument;
+            return result;
+        }
+        result.free = at;
+        if (ReadRecord(*open, r, probe.record) != RecordIo::kOk) {
+            result.status = VocStatus::kReadError;
+            return result;
+        }
+    }
+    Record& rec = probe.record;
+
+    const int flag = FlagOf(rec, s);
+    if (!IsUsed(flag)) { // a free chunk or the tail: no value starts here
+        result.status = VocStatus::kNotFound;
+        return result;
+    }
+    result.place = {r, static_cast<std::int16_t>(s)};
+
+    std::string out;
+    const int body = 2 * SizeOf(rec, s);
+    const int first = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(body), limit));
+    if (!Append(out, rec, BodyAt(s), first)) {
+        result.status = VocStatus::kChunkOverrun;
+        return result;
+    }
+    bool got_data = body > k;
+    const int single = kFirst | kLast | k;
+    const int last = kLast | k;
+    auto finish = [&](VocStatus status) {
+        buffer = std::move(out);
+        result.status = status;
+        return result;
+    };
+    if (flag == single || out.size() >= limit) return finish(VocStatus::kOk);
+
+    // Continuation chunks carry the key again and follow in this record and
+    // the next ones.
+    std::int32_t visited = 1;
+    s = NextSlot(rec, s);
+    for (;;) {
+        for (; s <= kSlots; s = NextSlot(rec, s)) {
+            const int f = FlagOf(rec, s);
+            if (IsTail(f)) return finish(VocStatus::kIncomplete);
+            if (!CarriesKey(rec, s, key)) continue;
+            const int data = 2 * SizeOf(rec, s) - k;
+            const int take = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(data),
+                                                                    limit - out.size()));
+            if (!Append(out, rec, BodyAt(s) + k, take)) return finish(VocStatus::kChunkOverrun);
+            if (take > 0) got_data = true;
+            if (out.size() >= limit || f == last) return finish(VocStatus::kOk);
+        }
+        do {
+            if (visited >= n) return finish(got_data ? VocStatus::kIncomplete : VocStatus::kFull);
+            ++visited;
+            r = Following(r, n);
+        } while (r == 1); // the header never holds a piece
+        if (ReadRecord(*open, r, rec) != RecordIo::kOk) return finish(VocStatus::kReadError);
+        s = 1;
+    }
+}
+
+} // namespace velunia

@@ -1,0 +1,44 @@
+// The probe walk shared by VocFind, VocRead and VocWrite (not for callers
+// outside vocab/).
+#pragma once
+
+#include <string_view>
+
+#include "vocab/voc_io.h"
+#include "vocab/voc_store.h"
+
+namespace velunia::voc_detail {
+
+// The record after `record`, wrapping from N to 1.
+inline std::int32_t Following(std::int32_t record, std::int32_t n) {
+    return record >= n ? 1 : record + 1;
+}
+
+// Checks the arguments every keyed operation shares; on kOk `*open` is the file.
+VocStatus CheckCall(VocHandle file, std::string_view key, int k, std::int32_t n, int method,
+                    OpenVoc** open);
+
+// Home record of the key alone (the byte after an odd key counts as 0).
+std::int32_t HomeOf(std::string_view key, std::int32_t n, int method);
+
+struct Probe {
+    VocStatus status = VocStatus::kReadError;
+    VocPlace found;
+    VocPlace free;
+    std::int32_t visited = 0;
+    Record record;      // the record of `found` (kOk)
+    Record free_record; // the record of `free` (when free.record != 0)
+};
+
+// Walks chunks from (record, slot) as VocFind does: at most N records, record
+// 1 counted but not read. Stops at the key's first chunk (kOk), at a tail
+// (kNotFound), after N records (kNotFound when a free place was met, else
+// kFull), or at a read error (kReadError).
+void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record,
+              int slot, Probe& out);
+
+// VocDelete from a known record, visiting at most `max_records` records.
+VocStatus DeleteFrom(const OpenVoc& file, std::string_view key, std::int32_t n,
+                     std::int32_t record, std::int32_t max_records);
+
+} // namespace velunia::voc_detail

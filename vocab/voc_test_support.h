@@ -1,0 +1,95 @@
+// Helpers shared by the store's tests: scratch folders, raw record access for
+// building damaged files, and keys and values from integers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "vocab/voc_file.h"
+
+namespace velunia::test {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        static std::atomic<int> serial{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "velunia-vocab-";
+        name += info != nullptr ? std::string(info->test_suite_name()) + "-" + info->name() : "x";
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        path_ = std::filesystem::temp_directory_path() /
+                (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::string dir() const { return path_.string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+using RawRecord = std::array<std::uint8_t, kVocRecordSize>;
+
+inline RawRecord ReadRaw(const std::string& path, std::int32_t record) {
+    RawRecord r{};
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(record - 1) * kVocRecordSize);
+    in.read(reinterpret_cast<char*>(r.data()), kVocRecordSize);
+    return r;
+}
+
+inline void WriteRaw(const std::string& path, std::int32_t record, const RawRecord& r) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(record - 1) * kVocRecordSize);
+    out.write(reinterpret_cast<const char*>(r.data()), kVocRecordSize);
+}
+
+// Creates `name` with `records` records in `dir` and opens it.
+struct OpenedVoc {
+    std::string path;
+    ScopedVocFile file;
+    std::int32_t n = 0;
+    VocHandle h() const { return file.get(); }
+};
+
+inline OpenedVoc CreateAndOpen(const ScratchDir& dir, const std::string& name, std::int32_t records) {
+    OpenedVoc o;
+    o.path = dir.File(name);
+    EXPECT_EQ(VocCreate(name, dir.dir(), records), VocFileStatus::kOk);
+    VocOpened opened = FileOpen(o.path);
+    EXPECT_EQ(opened.status, VocFileStatus::kOk) << opened.message;
+    o.file.Reset(opened.handle);
+    o.n = opened.n;
+    return o;
+}
+
+// 16-bit little-endian bytes, for keys made of integers.
+inline std::string Int16Bytes(int v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+inline std::string Int32Bytes(std::int32_t v) {
+    auto u = static_cast<std::uint32_t>(v);
+    return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+            static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+}
+
+} // namespace velunia::test
