@@ -6,6 +6,7 @@ source "$(dirname "$0")/common.sh"
 APP="$BUILD/app"
 BIN="$BUILD/bin"
 mkdir -p "$APP"
+bash "$ROOT/scripts/build-knowledge.sh"
 
 # The semantic dictionary. Until the knowledge sources build it, an empty
 # store lets the program start.
