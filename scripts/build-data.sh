@@ -7,6 +7,7 @@ APP="$BUILD/app"
 BIN="$BUILD/bin"
 mkdir -p "$APP"
 bash "$ROOT/scripts/build-knowledge.sh"
+bash "$ROOT/scripts/build-voice.sh"
 
 # The semantic dictionary. Until the knowledge sources build it, an empty
 # store lets the program start.

@@ -2,6 +2,7 @@
 // of the question road on text.
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
+#include "app/terminal/speak_command.h"
 
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@ int RunHelp(const Options&, const std::vector<std::string>&);
 // Every command of the program; a new one is a new file and a line here.
 const Command kCommands[] = {
     {"help", "velunia help", RunHelp},
+    {"speak", "velunia speak [--out DOSAR] TEXT  (scrie vorbeste.wav, offjonct.txt)", RunSpeak},
 };
 
 int RunHelp(const Options&, const std::vector<std::string>&) {
