@@ -14,4 +14,5 @@ bash "$ROOT/scripts/build-voice.sh"
 if [ ! -s "$APP/sabcuv.dat" ]; then
   "$BIN/voctool" create "$APP/sabcuv.dat" 1000 >/dev/null
 fi
+bash "$ROOT/scripts/build-context.sh"
 echo "data: program folder ready in build/app/"

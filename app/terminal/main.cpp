@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace velunia::terminal {
+
+int RunRestore(const Options&, const std::vector<std::string>&); // restore_command.cpp
 namespace {
 
 int RunHelp(const Options&, const std::vector<std::string>&);
@@ -20,6 +22,7 @@ int RunHelp(const Options&, const std::vector<std::string>&);
 const Command kCommands[] = {
     {"help", "velunia help", RunHelp},
     {"speak", "velunia speak [--out DOSAR] TEXT  (scrie vorbeste.wav, offjonct.txt)", RunSpeak},
+    {"restore", "velunia restore [TEXT...]  (pune diacriticele înapoi)", RunRestore},
 };
 
 int RunHelp(const Options&, const std::vector<std::string>&) {
