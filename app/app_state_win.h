@@ -1,6 +1,8 @@
 // Values that start-up fills and the dialogs read, process-wide.
 #pragma once
 
+#include "vocab/voc_file.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -13,6 +15,8 @@ struct AppState {
     std::string programDirectory; // ends in a separator; the current directory
     HFONT dialogFont = nullptr;   // created once, never deleted
     std::int32_t clientNumber = 0; // 0: none known, nothing is queued
+    ScopedVocFile semanticDictionary; // sabcuv.dat, open for the whole run
+    std::int32_t semanticDictionaryN = 0; // its record count N
 };
 
 AppState& App();

@@ -40,14 +40,14 @@ HFONT CreateDialogFont() {
                          DEFAULT_PITCH | FF_DONTCARE, "Arial");
 }
 
-// The question-answering data can only be used when sabcuv.dat opens.
-bool SemanticDictionaryOpens() {
-    std::string name = App().programDirectory + "sabcuv.dat";
-    HANDLE h = ::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    ::CloseHandle(h);
+// The question-answering data can only be used when sabcuv.dat opens; its
+// handle stays open for the semantic vocabulary.
+bool OpenSemanticDictionary() {
+    std::string name = PadField(App().programDirectory + "sabcuv.dat", 100);
+    VocOpened opened = FileOpen(name);
+    if (opened.status != VocFileStatus::kOk) return false;
+    App().semanticDictionary.Reset(opened.handle);
+    App().semanticDictionaryN = opened.n;
     return true;
 }
 
@@ -58,7 +58,7 @@ bool RunNormalMode() {
     // Held until the process ends; a second instance only sees that it exists.
     HANDLE mutex = ::CreateMutexA(nullptr, TRUE, kMutexName);
     if (mutex == nullptr || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
-    if (!SemanticDictionaryOpens()) {
+    if (!OpenSemanticDictionary()) {
         ShowFatalBox("Eroare deschidere SabCuv.dat");
         return false;
     }

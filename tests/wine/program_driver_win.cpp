@@ -30,15 +30,15 @@ ProgramFolder::ProgramFolder(bool withSabcuv) {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
     std::filesystem::create_directories(path_, ec);
-    std::filesystem::copy_file(BuiltProgramFolder() + "veluniaV.exe", path_ + "veluniaV.exe", ec);
-    ok_ = !ec;
-    if (withSabcuv) {
-        // Until the knowledge files exist, start-up only needs it to open.
-        HANDLE h = ::CreateFileA(file("sabcuv.dat").c_str(), GENERIC_WRITE, 0, nullptr,
-                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        ok_ = ok_ && h != INVALID_HANDLE_VALUE;
-        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    // A copy of the program folder as the build made it, data and all.
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramFolder(), ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().filename().string();
+        if (!withSabcuv && name == "sabcuv.dat") continue;
+        std::filesystem::copy_file(entry.path(), path_ + name, ec);
+        if (ec) break;
     }
+    ok_ = !ec && std::filesystem::exists(path_ + "veluniaV.exe");
 }
 
 ProgramFolder::~ProgramFolder() {

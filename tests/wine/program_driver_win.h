@@ -13,8 +13,8 @@
 
 namespace velunia::testing {
 
-// A new folder holding a copy of veluniaV.exe (and, unless told otherwise, an
-// empty sabcuv.dat), removed with everything in it at the end.
+// A new folder holding a copy of the built program folder (without sabcuv.dat
+// when told so), removed with everything in it at the end.
 class ProgramFolder {
   public:
     explicit ProgramFolder(bool withSabcuv = true);
