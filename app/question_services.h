@@ -2,10 +2,15 @@
 // the steps of the road of one question. Texts are Windows-1250.
 #pragma once
 
+#include "text/message_sink.h"
+
 #include <string>
 #include <string_view>
 
 namespace velunia {
+
+// Where the loaders' and the answer road's messages go; set once, first.
+void SetQuestionMessageSink(MessageSink& sink);
 
 // Start-up loading; each shows its own messages and start-up goes on.
 void OpenSemanticVocabulary(); // SEMNIF.VOC and its word list

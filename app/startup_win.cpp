@@ -3,6 +3,7 @@
 #include "app/app_state_win.h"
 #include "app/invitation_dialog_win.h"
 #include "app/main_dialog_win.h"
+#include "app/message_box_sink_win.h"
 #include "app/message_boxes_win.h"
 #include "app/question_services.h"
 #include "app/run_program_win.h"
@@ -80,6 +81,8 @@ void CommonEnd() {
 
 int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
     App().instance = instance;
+    static MessageBoxSink messageBoxes;
+    SetQuestionMessageSink(messageBoxes);
     EnterProgramFolder();
     App().clientNumber = ReadClientNumber();
     if (!TrimField(RegisterEditTek(instance)).empty()) return 0;

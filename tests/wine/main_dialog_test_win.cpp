@@ -122,3 +122,67 @@ TEST_F(MainDialog, LetterButtonFollowsShiftAndCapsLock) {
 
 } // namespace
 } // namespace velunia::testing
+
+namespace velunia::testing {
+namespace {
+
+bool IsConfirmDialog(HWND dialog) {
+    return ::GetDlgItem(dialog, 1010) != nullptr && ::GetDlgItem(dialog, 1012) == nullptr;
+}
+
+class QuestionRoad : public MainDialog {
+  protected:
+    // Types `text` (Windows-1250) as the question and asks.
+    void Ask(const char* text) {
+        ClickQuestionBox();
+        ::SendMessageA(::GetDlgItem(dialog_, kQuestion), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(text));
+        Click(dialog_, kAsk);
+    }
+    HWND WaitForConfirmation(DWORD ms = 5000) {
+        return WaitForDialog(program_.pid, IsConfirmDialog, ms);
+    }
+};
+
+// Typed without diacritics; the check puts them back.
+constexpr char kTyped[] = "Cum fac o copie de siguranta a datelor?";
+constexpr char kRestored[] = "Cum fac o copie de siguran\xFE\xE3 a datelor?";
+
+TEST_F(QuestionRoad, CorrectionIsConfirmedWithDa) {
+    Ask(kTyped);
+    HWND confirm = WaitForConfirmation();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(ItemText(confirm, 1009), "Nu (asa cum am tastat)");
+    Click(confirm, 1007);
+    Pause(500);
+    EXPECT_EQ(ItemText(dialog_, kQuestion), kRestored);
+    EXPECT_EQ(WaitForConfirmation(1000), nullptr) << "the corrected text is not checked again";
+}
+
+TEST_F(QuestionRoad, AsTypedAnswersWithoutAskingAgain) {
+    Ask(kTyped);
+    HWND confirm = WaitForConfirmation();
+    ASSERT_NE(confirm, nullptr);
+    Click(confirm, 1009);
+    Pause(500);
+    EXPECT_EQ(ItemText(dialog_, kQuestion), kTyped);
+    EXPECT_EQ(WaitForConfirmation(1000), nullptr);
+}
+
+TEST_F(QuestionRoad, EscapeLeavesTheQuestionAsItWas) {
+    Ask(kTyped);
+    HWND confirm = WaitForConfirmation();
+    ASSERT_NE(confirm, nullptr);
+    ::PostMessageA(confirm, WM_COMMAND, IDCANCEL, 0);
+    Pause(500);
+    EXPECT_EQ(ItemText(dialog_, kQuestion), kTyped);
+    EXPECT_EQ(WaitForConfirmation(1000), nullptr);
+}
+
+TEST_F(QuestionRoad, TextWithItsDiacriticsNeedsNoConfirmation) {
+    Ask(kRestored);
+    EXPECT_EQ(WaitForConfirmation(1500), nullptr);
+}
+
+} // namespace
+} // namespace velunia::testing
