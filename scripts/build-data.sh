@@ -9,10 +9,6 @@ mkdir -p "$APP"
 bash "$ROOT/scripts/build-knowledge.sh"
 bash "$ROOT/scripts/build-voice.sh"
 
-# The semantic dictionary. Until the knowledge sources build it, an empty
-# store lets the program start.
-if [ ! -s "$APP/sabcuv.dat" ]; then
-  "$BIN/voctool" create "$APP/sabcuv.dat" 1000 >/dev/null
-fi
 bash "$ROOT/scripts/build-context.sh"
+bash "$ROOT/scripts/build-knowledge.sh" index
 echo "data: program folder ready in build/app/"

@@ -14,6 +14,8 @@
 namespace velunia::terminal {
 
 int RunRestore(const Options&, const std::vector<std::string>&); // restore_command.cpp
+int RunAsk(const Options&, const std::vector<std::string>&); // ask_command.cpp
+int RunEvaluateAnswers(const Options&, const std::vector<std::string>&); // evaluate_answers_command.cpp
 namespace {
 
 int RunHelp(const Options&, const std::vector<std::string>&);
@@ -23,6 +25,8 @@ const Command kCommands[] = {
     {"help", "velunia help", RunHelp},
     {"speak", "velunia speak [--out DOSAR] TEXT  (scrie vorbeste.wav, offjonct.txt)", RunSpeak},
     {"restore", "velunia restore [TEXT...]  (pune diacriticele înapoi)", RunRestore},
+    {"ask", "velunia ask [--json] TEXT  (răspunsul la o întrebare)", RunAsk},
+    {"evaluate-answers", "velunia evaluate-answers [--verbose] FIŞIER  (cât de des vine răspunsul aşteptat)", RunEvaluateAnswers},
 };
 
 int RunHelp(const Options&, const std::vector<std::string>&) {

@@ -1,0 +1,76 @@
+// `velunia ask [--json] TEXT`: one question through the road of the main
+// dialog. TEXT is UTF-8. The question is stripped of its diacritics and
+// restored; when the restored text differs from the typed one it is shown
+// ("Aţi dorit să scrieţi : ...") and taken, as if the user had accepted it.
+// Then its meanings choose the answer, printed in UTF-8 with ș ț, or the
+// assistant says "Reformulaţi, vă rog!!".
+//
+// With --json one object is printed instead:
+//   typed     the question as given
+//   restored  the question with its diacritics restored
+//   meanings  the class numbers of its meanings, blank-separated
+//   id        the chosen question's id, 0 when nothing matched
+//   count     the answer choice's result: how many entries matched, or its
+//             negative code (-2: the question has no meanings)
+//   answer    the chosen answer, empty when nothing matched
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/terminal/question_road.h"
+#include "app/terminal/terminal_command.h"
+#include "app/terminal/terminal_io.h"
+#include "text/codepage.h"
+#include "text/fixed_field.h"
+
+namespace velunia::terminal {
+
+int RunAsk(const Options& options, const std::vector<std::string>& args) {
+    bool json = false;
+    std::string typed_utf8;
+    for (const std::string& a : args) {
+        if (a == "--json") {
+            json = true;
+            continue;
+        }
+        typed_utf8 += (typed_utf8.empty() ? "" : " ") + a;
+    }
+    if (typed_utf8.empty()) {
+        Print(std::cerr, "velunia: ask cere o \xEEntrebare\n");
+        return 2;
+    }
+    StderrMessageSink messages;
+    QuestionRoad road(messages);
+    std::string why;
+    if (!road.Load(options.dataDir, why)) {
+        std::cerr << "velunia: " << TerminalText(why) << "\n";
+        return 1;
+    }
+
+    const std::string typed = Utf8ToCp1250(typed_utf8);
+    const std::string restored = road.Restore(typed);
+    const bool corrected = QuestionRoad::Differs(typed, restored);
+    const RoadAnswer answer = road.Answer(corrected ? restored : typed);
+
+    if (json) {
+        const nlohmann::ordered_json out = {
+            {"typed", typed_utf8},
+            {"restored", TerminalText(restored)},
+            {"meanings", std::string(TrimField(answer.meanings.meanings))},
+            {"id", answer.id},
+            {"count", answer.result},
+            {"answer", TerminalText(answer.answer)},
+        };
+        std::cout << out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+        return 0;
+    }
+    if (corrected) {
+        std::cout << TerminalText(kCorrectionPrompt) << " " << TerminalText(restored) << "\n";
+    }
+    std::cout << TerminalText(answer.id != 0 ? std::string_view(answer.answer) : kNoAnswerText)
+              << "\n";
+    return 0;
+}
+
+} // namespace velunia::terminal

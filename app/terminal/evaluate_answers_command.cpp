@@ -1,0 +1,96 @@
+// `velunia evaluate-answers [--verbose] FILE`: how well the assistant finds
+// the prepared answers. FILE (UTF-8) holds one question a line after the id
+// of the answer it should get and a tab; id 0 marks a question that is not
+// about the program and must get no answer. Lines beginning with "#" are
+// comments. Each question takes the road of `velunia ask` (a correction of
+// its diacritics is accepted). Printed: the share of questions whose first
+// choice is the expected answer, and the share of the others that got an
+// answer at all. Exits 1 when the first is below 95% or the second above 0%.
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/terminal/question_road.h"
+#include "app/terminal/terminal_command.h"
+#include "app/terminal/terminal_io.h"
+#include "text/codepage.h"
+#include "text/fixed_field.h"
+
+namespace velunia::terminal {
+namespace {
+
+struct Counts {
+    int asked = 0;
+    int right = 0;
+};
+
+double Percent(const Counts& c) {
+    return c.asked == 0 ? 0.0 : 100.0 * c.right / c.asked;
+}
+
+} // namespace
+
+int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& args) {
+    bool verbose = false;
+    std::string path;
+    for (const std::string& a : args) {
+        if (a == "--verbose") verbose = true;
+        else path = a;
+    }
+    std::ifstream in(path);
+    if (path.empty() || !in) {
+        Print(std::cerr, "velunia: evaluate-answers cere fi\xBAierul cu \xEEntreb\xE3ri\n");
+        return 2;
+    }
+    StderrMessageSink messages;
+    QuestionRoad road(messages);
+    std::string why;
+    if (!road.Load(options.dataDir, why)) {
+        std::cerr << "velunia: " << TerminalText(why) << "\n";
+        return 1;
+    }
+
+    Counts about;   // right: the expected answer came first
+    Counts outside; // right: an answer came although none should
+    std::string line;
+    int line_number = 0;
+    while (std::getline(in, line)) {
+        ++line_number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t tab = line.find('\t');
+        int expected = -1;
+        try {
+            if (tab != std::string::npos) expected = std::stoi(line.substr(0, tab));
+        } catch (const std::exception&) {
+        }
+        if (expected < 0) {
+            std::cerr << path << ":" << line_number << ": expected \"ID<tab>question\"\n";
+            return 2;
+        }
+        const std::string typed = Utf8ToCp1250(line.substr(tab + 1));
+        const std::string restored = road.Restore(typed);
+        const RoadAnswer answer = road.Answer(QuestionRoad::Differs(typed, restored) ? restored : typed);
+        const bool good = expected == 0 ? answer.id == 0 : answer.id == expected;
+        Counts& counts = expected == 0 ? outside : about;
+        ++counts.asked;
+        if (expected == 0 ? answer.id != 0 : good) ++counts.right;
+        if (verbose && !good) {
+            std::cout << "  " << expected << " -> " << answer.id << "  " << line.substr(tab + 1)
+                      << "  [" << TerminalText(restored) << "] ["
+                      << TrimField(answer.meanings.meanings) << "]\n";
+        }
+    }
+    std::ostringstream summary;
+    summary << std::fixed << std::setprecision(1) << "parafraze: " << about.right << "/"
+            << about.asked << " cu r\xE3spunsul a\xBAteptat primul (" << Percent(about) << "%)\n"
+            << "\xEEntreb\xE3ri din afara programului: " << outside.right << "/" << outside.asked
+            << " au primit un r\xE3spuns (" << Percent(outside) << "%)\n";
+    std::cout << TerminalText(summary.str());
+    return Percent(about) >= 95.0 && outside.right == 0 ? 0 : 1;
+}
+
+} // namespace velunia::terminal
