@@ -58,5 +58,24 @@ TEST(UnitScramble, KnownBytesAndRoundTrip) {
     UnitScramble(nullptr, 10, 1); // nothing to do, no crash
 }
 
+TEST(UnitScramble, SameKeystreamForEveryLengthAndSplit) {
+    // The keystream one step at a time, as stored in the files.
+    auto reference = [](std::vector<std::uint8_t> bytes, std::uint32_t seed) {
+        std::uint32_t state = seed;
+        for (auto& b : bytes) {
+            state = state * 1103515245u + 12345u;
+            b ^= static_cast<std::uint8_t>(state >> 16);
+        }
+        return bytes;
+    };
+    for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 1000u, 4411u}) {
+        std::vector<std::uint8_t> bytes(length);
+        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31);
+        const auto expected = reference(bytes, static_cast<std::uint32_t>(length));
+        UnitScramble(bytes.data(), bytes.size(), static_cast<std::uint32_t>(length));
+        EXPECT_EQ(bytes, expected) << length;
+    }
+}
+
 } // namespace
 } // namespace velunia

@@ -49,6 +49,8 @@ SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view o
 
 void SpeechEngine::Close() {
     ReleaseWave();
+    segments_.clear();
+    segment_bytes_ = 0;
     sound_.reset();
     index_.Clear();
     silent_utterance_ = false;
@@ -79,6 +81,9 @@ SpeechResult SpeechEngine::FailBuild(SpeechStatus status, std::string_view detai
 
 SpeechResult SpeechEngine::BuildUtteranceWave(std::string_view list) {
     silent_utterance_ = false;
+    // Re-created from nothing: overwriting in place would make some file
+    // systems flush the old content first.
+    std::remove(JunctionListPath().c_str());
     FileHandle list_file = CreateForWriting(JunctionListPath());
     if (!list_file) return SpeechFailure(SpeechStatus::kListCreateFailed);
 
@@ -96,56 +101,89 @@ SpeechResult SpeechEngine::BuildUtteranceWave(std::string_view list) {
     junctions_.clear();
     junctions_.reserve(names.size());
 
+    // The lines are written together at the end; a short write is told by
+    // the column where it stopped.
+    std::string lines;
+    lines.reserve(names.size() * kJunctionListLineBytes);
     for (std::string_view name : names) {
-        SpeechResult step = AppendJunction(name, list_file.get());
+        SpeechResult step = AppendJunction(name, lines);
         if (!step.ok()) {
+            WriteJunctionList(list_file.get(), lines); // the junctions before it
             ReleaseWave();
             return step;
         }
     }
+    SpeechResult written = WriteJunctionList(list_file.get(), lines);
+    if (!written.ok()) ReleaseWave();
+    return written;
+}
+
+SpeechResult SpeechEngine::WriteJunctionList(std::FILE* file, const std::string& lines) {
+    if (lines.empty()) return {};
+    const std::size_t written = std::fwrite(lines.data(), 1, lines.size(), file);
+    if (written == lines.size()) return {};
+    const std::size_t column = written % kJunctionListLineBytes;
+    if (column < kJunctionListNameWidth) return SpeechFailure(SpeechStatus::kListNameWrite);
+    if (column < kJunctionListNameWidth + kJunctionListNumberWidth)
+        return SpeechFailure(SpeechStatus::kListSizeWrite);
+    if (column < kJunctionListNameWidth + 2 * kJunctionListNumberWidth)
+        return SpeechFailure(SpeechStatus::kListOffsetWrite);
+    return SpeechFailure(SpeechStatus::kListCrLfWrite);
+}
+
+SpeechResult SpeechEngine::GrowWave(std::size_t more) {
+    if (more <= capacity_ - used_) return {};
+    const std::size_t max = std::numeric_limits<std::size_t>::max();
+    if (more > max - used_ - kWaveBufferStep)
+        return SpeechFailure(SpeechStatus::kGrowFailed, std::to_string(capacity_));
+    const std::size_t grown = used_ + more + kWaveBufferStep;
+    auto* p = static_cast<std::uint8_t*>(std::realloc(wave_.get(), grown));
+    if (p == nullptr) return SpeechFailure(SpeechStatus::kGrowFailed, std::to_string(capacity_));
+    (void)wave_.release(); // realloc took it over
+    wave_.reset(p);
+    std::memset(p + capacity_, 0, grown - capacity_);
+    capacity_ = grown;
     return {};
 }
 
-SpeechResult SpeechEngine::AppendJunction(std::string_view name, std::FILE* list) {
+SpeechResult SpeechEngine::AppendJunction(std::string_view name, std::string& lines) {
     const int number = index_.Find(name);
     if (number <= 0) return SpeechFailure(SpeechStatus::kMissingUnit, name);
     const UnitRecord record = index_.Record(number);
-
-    int error = 0;
-    if (!SeekFromStart(sound_.get(), record.offset, error))
-        return SpeechFailure(SpeechStatus::kSeekFailed, std::to_string(error));
-
-    if (record.size > capacity_ - used_) {
-        const std::size_t max = std::numeric_limits<std::size_t>::max();
-        if (record.size > max - used_ - kWaveBufferStep)
-            return SpeechFailure(SpeechStatus::kGrowFailed, std::to_string(capacity_));
-        const std::size_t grown = used_ + record.size + kWaveBufferStep;
-        auto* p = static_cast<std::uint8_t*>(std::realloc(wave_.get(), grown));
-        if (p == nullptr) return SpeechFailure(SpeechStatus::kGrowFailed, std::to_string(capacity_));
-        (void)wave_.release(); // realloc took it over
-        wave_.reset(p);
-        std::memset(p + capacity_, 0, grown - capacity_);
-        capacity_ = grown;
-    }
-
     const std::string padded = JunctionListNameField(name);
-    if (record.size > 0 &&
-        std::fread(wave_.get() + used_, 1, record.size, sound_.get()) != record.size)
-        return SpeechFailure(SpeechStatus::kWaveReadFailed, padded);
+
+    const auto cached = segments_.find(number);
+    if (cached != segments_.end()) {
+        SpeechResult grown = GrowWave(record.size);
+        if (!grown.ok()) return grown;
+        std::memcpy(wave_.get() + used_, cached->second.data(), record.size);
+    } else {
+        int error = 0;
+        if (!SeekFromStart(sound_.get(), record.offset, error))
+            return SpeechFailure(SpeechStatus::kSeekFailed, std::to_string(error));
+        SpeechResult grown = GrowWave(record.size);
+        if (!grown.ok()) return grown;
+        std::uint8_t* segment = wave_.get() + used_;
+        if (record.size > 0 && std::fread(segment, 1, record.size, sound_.get()) != record.size)
+            return SpeechFailure(SpeechStatus::kWaveReadFailed, padded);
+        UnitScramble(segment, record.size, record.size);
+        if (segment_bytes_ + record.size > kSegmentCacheMax) {
+            segments_.clear();
+            segment_bytes_ = 0;
+        }
+        if (record.size <= kSegmentCacheMax) {
+            segments_.emplace(number, std::vector<std::uint8_t>(segment, segment + record.size));
+            segment_bytes_ += record.size;
+        }
+    }
 
     const std::size_t start = used_;
     junctions_.push_back({std::string(name), record.size});
     used_ += record.size;
-
-    if (!WriteAll(list, padded.data(), padded.size()))
-        return SpeechFailure(SpeechStatus::kListNameWrite);
-    const std::string duration = JunctionListNumberField(SoundBytesToMs(record.size));
-    if (!WriteAll(list, duration.data(), duration.size()))
-        return SpeechFailure(SpeechStatus::kListSizeWrite);
-    const std::string offset = JunctionListNumberField(SoundBytesToMs(start));
-    if (!WriteAll(list, offset.data(), offset.size()))
-        return SpeechFailure(SpeechStatus::kListOffsetWrite);
-    if (!WriteAll(list, "\r\n", 2)) return SpeechFailure(SpeechStatus::kListCrLfWrite);
+    lines += padded;
+    lines += JunctionListNumberField(SoundBytesToMs(record.size));
+    lines += JunctionListNumberField(SoundBytesToMs(start));
+    lines += "\r\n";
     return {};
 }
 
@@ -154,13 +192,7 @@ SpeechResult SpeechEngine::WriteUtteranceWav(std::uint32_t& duration) {
     if (!HoldsWave() && !silent_utterance_) return {};
     silent_utterance_ = false;
 
-    // Each segment was stored scrambled with its own size as the seed.
-    std::size_t at = 0;
-    for (const Junction& j : junctions_) {
-        UnitScramble(wave_.get() + at, j.size, j.size);
-        at += j.size;
-    }
-
+    std::remove(WavePath().c_str());
     FileHandle file = CreateForWriting(WavePath());
     if (!file) {
         ReleaseWave();

@@ -10,8 +10,8 @@
 //   "vorbeste.wav" the utterance as a RIFF/WAVE file
 //
 // One utterance at a time: BuildUtteranceWave reads the segments into the
-// wave buffer and writes offjonct.txt; WriteUtteranceWav writes vorbeste.wav
-// and frees the buffer. A new utterance is refused while a buffer is held.
+// wave buffer (unscrambled) and writes offjonct.txt; WriteUtteranceWav writes
+// vorbeste.wav and frees the buffer. A new utterance is refused while a buffer is held.
 // A step that fails frees the buffer and closes the file it opened, so the
 // next utterance can still be spoken.
 #pragma once
@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "speech/file_handle.h"
@@ -34,6 +35,10 @@ inline constexpr std::string_view kSoundFileName = "fisier2.dat";
 inline constexpr std::string_view kWaveFileName = "vorbeste.wav";
 inline constexpr std::size_t kUtteranceJunctionsMax = 1000; // names used from one list
 inline constexpr std::size_t kWaveBufferStep = 1048576;     // the buffer grows by 1 MiB
+// Segments already read are kept unscrambled, up to this many bytes, so
+// that the units an assistant says again and again are read from the sound
+// file only once.
+inline constexpr std::size_t kSegmentCacheMax = 32u * 1048576u;
 
 class SpeechEngine {
   public:
@@ -82,7 +87,9 @@ class SpeechEngine {
     };
 
     SpeechResult FailBuild(SpeechStatus status, std::string_view detail = {});
-    SpeechResult AppendJunction(std::string_view name, std::FILE* list);
+    SpeechResult AppendJunction(std::string_view name, std::string& list);
+    SpeechResult GrowWave(std::size_t more);
+    SpeechResult WriteJunctionList(std::FILE* file, const std::string& lines);
     SpeechResult WriteWaveFile(std::FILE* file);
     void ReleaseWave();
 
@@ -93,6 +100,8 @@ class SpeechEngine {
     std::unique_ptr<std::uint8_t, FreeDeleter> wave_;
     std::size_t capacity_ = 0;
     std::size_t used_ = 0;
+    std::unordered_map<int, std::vector<std::uint8_t>> segments_; // record -> unscrambled bytes
+    std::size_t segment_bytes_ = 0;
     bool silent_utterance_ = false; // the last list was empty: write a wave of no sound
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "speech/speech.h"
 #include "speech/test_voice.h"
 #include "speech/unit_scramble.h"
+
+#include <sys/resource.h>
 
 namespace velunia {
 namespace {
@@ -161,36 +164,101 @@ TEST_F(SpeechEngineTest, SegmentCutShortInTheSoundFileFailsItsUtteranceOnly) {
     EXPECT_EQ(Speak("a-s cc-a"), "");
 }
 
-TEST_F(SpeechEngineTest, JunctionListThatCannotBeCreatedOrWritten) {
+// Files written while it lives can grow to at most `bytes`; a write past
+// that fails (as on a full disk) instead of stopping the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previous_signal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previous_signal_)(int) = nullptr;
+};
+
+TEST_F(SpeechEngineTest, JunctionListThatCannotBeCreated) {
     SpeechEngine elsewhere;
     ASSERT_TRUE(elsewhere.Open(folder_.str(), folder_.File("missing")).ok());
     EXPECT_EQ(elsewhere.BuildUtteranceWave("a-s").message,
               "Eroare creare fisier offset jonctiuni.");
+    EXPECT_FALSE(elsewhere.HoldsWave());
+}
 
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
-    fs::create_symlink("/dev/full", folder_.File("offjonct.txt"));
-    EXPECT_EQ(Speak("a-s"), "*** Eroare salvare offset jonctiuni (jonct).");
-    EXPECT_FALSE(engine_.HoldsWave());
-    fs::remove(folder_.File("offjonct.txt"));
-    EXPECT_EQ(Speak("a-s"), "");
+TEST_F(SpeechEngineTest, ShortWriteOfTheJunctionListNamesItsColumn) {
+    struct Row {
+        rlim_t limit; // bytes the file may reach
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {5, "*** Eroare salvare offset jonctiuni (jonct)."},
+        {38 + 12 + 3, "*** Eroare salvare offset jonctiuni (size)."},
+        {38 + 24 + 11, "*** Eroare salvare offset jonctiuni (offset)."},
+        {38 + 37, "*** Eroare salvare offset jonctiuni (CR_LF)."},
+    };
+    for (const Row& row : rows) {
+        std::string message;
+        {
+            FileSizeLimit limit(row.limit);
+            message = Speak("a-s cc-a");
+        }
+        EXPECT_EQ(message, row.message) << row.limit;
+        EXPECT_FALSE(engine_.HoldsWave());
+    }
+    EXPECT_EQ(Speak("a-s cc-a"), ""); // and the next utterance is spoken
+    EXPECT_EQ(ListFile(), Line("a-s", 100, 0) + Line("cc-a", 4, 100));
 }
 
 TEST_F(SpeechEngineTest, WaveThatCannotBeCreatedOrWritten) {
     fs::create_directory(folder_.File("vorbeste.wav"));
+    fs::create_directory(folder_.File("vorbeste.wav/inside")); // not removable as a file
     EXPECT_EQ(Speak("a-s"), "Eroare creare fisier sunet.");
     EXPECT_FALSE(engine_.HoldsWave());
-    fs::remove(folder_.File("vorbeste.wav"));
+    fs::remove_all(folder_.File("vorbeste.wav"));
 
-    if (fs::exists("/dev/full")) {
-        fs::create_symlink("/dev/full", folder_.File("vorbeste.wav"));
+    struct Row {
+        rlim_t limit;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {6, "*** Eroare salvare RIFF."},
+        {20, "*** Eroare salvare FMT."},
+        {40, "*** Eroare salvare DATA."},
+        {44 + 100, "*** Eroare salvare fisier WAV."},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(engine_.BuildUtteranceWave("a-s").ok()); // offjonct.txt is 38 bytes
         std::uint32_t duration = 5;
-        EXPECT_EQ(Speak("a-s", &duration), "*** Eroare salvare RIFF.");
+        SpeechResult written;
+        {
+            FileSizeLimit limit(row.limit);
+            written = engine_.WriteUtteranceWav(duration);
+        }
+        EXPECT_EQ(written.message, row.message) << row.limit;
         EXPECT_EQ(duration, 0u);
         EXPECT_FALSE(engine_.HoldsWave());
-        fs::remove(folder_.File("vorbeste.wav"));
     }
     EXPECT_EQ(Speak("cc-a"), "");
     EXPECT_EQ(WaveFile().substr(44), WaveData(units_, {"cc-a"}));
+}
+
+TEST_F(SpeechEngineTest, SegmentsReadOnceAreSpokenAgainWithoutTheSoundFile) {
+    ASSERT_EQ(Speak("a-s cc-a"), "");
+    const std::string first = WaveFile();
+    // The sound file is cut short after the first utterance: the segments it
+    // already gave are kept, a new one is read and found missing.
+    fs::resize_file(folder_.File("fisier2.dat"), 0);
+    ASSERT_EQ(Speak("a-s cc-a"), "");
+    EXPECT_EQ(WaveFile(), first);
+    EXPECT_EQ(Speak("x-yy"), "*** Eroare citire WAVE pentru jonctiunea  x-yy        .");
 }
 
 TEST(SpeechEngine, OpenReportsMissingFilesAndSpeakingThenFails) {

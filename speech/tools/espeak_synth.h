@@ -20,7 +20,7 @@ struct Recording {
 };
 
 struct Prosody {
-    int rate = 150;  // words per minute
+    int rate = 170;  // words per minute
     int pitch = 45;  // 0..100
     int range = 10;  // 0..100: how much the pitch moves; low keeps joins even
 };

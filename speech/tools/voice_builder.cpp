@@ -18,7 +18,7 @@ namespace velunia::voice {
 namespace {
 
 constexpr int kSilenceThreshold = 200;      // about -44 dB of full scale
-constexpr std::size_t kLeadIn = 441;        // 20 ms kept before a word's first sound
+constexpr std::size_t kLeadIn = 220;        // 10 ms kept before a word's first sound
 constexpr std::size_t kTail = 110;          // 5 ms kept after its last sound
 constexpr std::size_t kFadeInSamples = 44;  // 2 ms
 constexpr std::size_t kFadeOutSamples = 66; // 3 ms
@@ -33,6 +33,7 @@ constexpr int kRankPriority = 0;
 constexpr int kRankNumbers = 1000;
 constexpr int kRankForms = 2000;
 constexpr int kRankFormsCapitalised = 3000; // names and abbreviations
+constexpr int kRankOlderSpelling = 500;
 
 struct WordBounds {
     std::size_t start = 0;
@@ -194,9 +195,17 @@ std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& s
     JunctionInventory inventory;
     for (const std::string& text : sources.priority_texts) inventory.AddText(text, kRankPriority);
     for (const std::string& text : NumberWordTexts()) inventory.AddText(text, kRankNumbers);
-    for (const std::string& form : sources.word_forms)
-        inventory.AddText(form, IsCapitalised(Cp1250ToUtf8(form)) ? kRankFormsCapitalised
-                                                                   : kRankForms);
+    for (const std::string& form : sources.word_forms) {
+        const int rank = IsCapitalised(Cp1250ToUtf8(form)) ? kRankFormsCapitalised : kRankForms;
+        inventory.AddText(form, rank);
+        // The same word in the spelling before 1993 ("sînt", "decît"), which
+        // texts still use: î where â stands inside a word.
+        if (form.find("â") != std::string::npos) {
+            std::string older = form;
+            std::replace(older.begin(), older.end(), 'â', 'î');
+            inventory.AddText(older, rank + kRankOlderSpelling);
+        }
+    }
     report.junctions_needed = inventory.junctions().size();
 
     const std::vector<std::string> letters = VoiceLetters();
