@@ -3,7 +3,10 @@
 //
 // The one platform-specific piece of the store: record_file_posix.cpp and
 // record_file_win.cpp implement it. Reads and writes are positioned (no shared
-// file pointer), so nothing is carried from one call to the next.
+// file pointer), so nothing is carried from one call to the next. On POSIX,
+// reads come from a shared read-only mapping of the file (the same page cache
+// that writes go to, so other processes' writes are seen at once), which saves
+// a system call per record.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +31,12 @@ class RecordFile {
 
     RecordFile() = default;
     ~RecordFile() { Close(); }
-    RecordFile(RecordFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kNoHandle; }
+    RecordFile(RecordFile&& other) noexcept
+        : handle_(other.handle_), map_(other.map_), map_size_(other.map_size_) {
+        other.handle_ = kNoHandle;
+        other.map_ = nullptr;
+        other.map_size_ = 0;
+    }
     RecordFile& operator=(RecordFile&& other) noexcept;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -45,13 +53,21 @@ class RecordFile {
   private:
     static constexpr std::intptr_t kNoHandle = -1; // also Windows' INVALID_HANDLE_VALUE
     std::intptr_t handle_ = kNoHandle;             // file descriptor or HANDLE
+    // POSIX: the file as it was when opened, mapped for reading; reads beyond
+    // it (the file grew) go to the file itself.
+    const char* map_ = nullptr;
+    std::size_t map_size_ = 0;
 };
 
 inline RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         Close();
         handle_ = other.handle_;
+        map_ = other.map_;
+        map_size_ = other.map_size_;
         other.handle_ = kNoHandle;
+        other.map_ = nullptr;
+        other.map_size_ = 0;
     }
     return *this;
 }

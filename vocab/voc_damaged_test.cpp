@@ -51,7 +51,11 @@ class Damaged : public ::testing::Test {
 TEST_F(Damaged, TruncatedFile) {
     const std::string in_file = KeyWithHome(2, f_.n, 4);
     ASSERT_EQ(VocWrite(in_file + "here", 4, f_.n, f_.h(), kText).status, VocStatus::kOk);
+    f_.file.Reset();
     std::filesystem::resize_file(f_.path, 3 * 512 + 100); // records 1..3 and part of 4
+    VocOpened reopened = FileOpen(f_.path);
+    ASSERT_EQ(reopened.status, VocFileStatus::kOk);
+    f_.file.Reset(reopened.handle);
     const std::string cut_off = KeyWithHome(4, f_.n, 4);
     const std::string beyond = KeyWithHome(6, f_.n, 4);
     std::string out;
@@ -72,6 +76,30 @@ TEST_F(Damaged, TruncatedFile) {
     list.list_id = 1;
     EXPECT_EQ(VocLoadWordList(list), WordListStatus::kOk);
     EXPECT_EQ(list.count, 0);
+}
+
+TEST_F(Damaged, FileShortenedWhileOpen) {
+    // Another process cuts the file short while it is open: the records that
+    // went are read errors, not a crash.
+    test::ScratchDir dir;
+    auto f = test::CreateAndOpen(dir, "LONG.VOC", 40); // N = 37, 20480 bytes
+    const std::string far = KeyWithHome(30, f.n, 4);   // record 30 lies in the fourth page
+    const std::string near = KeyWithHome(2, f.n, 4);
+    ASSERT_EQ(VocWrite(far + "farx", 4, f.n, f.h(), kText).status, VocStatus::kOk);
+    ASSERT_EQ(VocWrite(near + "near", 4, f.n, f.h(), kText).status, VocStatus::kOk);
+    std::filesystem::resize_file(f.path, 4096);
+    std::string out = far;
+    EXPECT_EQ(VocRead(out, 4, f.n, f.h(), kText).status, VocStatus::kReadError);
+    out = near;
+    EXPECT_EQ(VocRead(out, 4, f.n, f.h(), kText).status, VocStatus::kOk);
+    EXPECT_EQ(out, near + "near");
+    // Grown again, the file is read as it is now.
+    std::filesystem::resize_file(f.path, 40 * 512);
+    out = far;
+    EXPECT_EQ(VocRead(out, 4, f.n, f.h(), kText).status, VocStatus::kNotFound);
+    ASSERT_EQ(VocWrite(far + "back", 4, f.n, f.h(), kText).status, VocStatus::kOk);
+    EXPECT_EQ(VocRead(out, 4, f.n, f.h(), kText).status, VocStatus::kOk);
+    EXPECT_EQ(out, far + "back");
 }
 
 TEST_F(Damaged, TruncatedHeaderCannotBeOpened) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "vocab/voc_probe.h"
 #include "vocab/voc_record.h"
 
@@ -22,13 +25,11 @@ VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle fil
 
 namespace {
 
-// Appends up to `want` body bytes from byte `from` of the record; false when
-// they would reach beyond the record.
-bool Append(std::string& out, const Record& r, int from, int want) {
-    if (want < 0) want = 0;
-    if (from + want > kVocRecordSize) return false;
-    out.append(reinterpret_cast<const char*>(&r[static_cast<std::size_t>(from)]),
-               static_cast<std::size_t>(want));
+// Appends `want` bytes from byte `from` of the record; false when they would
+// reach beyond the record.
+bool Append(std::string& out, const Record& r, int from, std::size_t want) {
+    if (static_cast<std::size_t>(from) + want > static_cast<std::size_t>(kVocRecordSize)) return false;
+    out.append(reinterpret_cast<const char*>(&r[static_cast<std::size_t>(from)]), want);
     return true;
 }
 
@@ -49,7 +50,10 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
         result.status = VocStatus::kBufferTooSmall;
         return result;
     }
-    const std::string key = buffer.substr(0, static_cast<std::size_t>(k));
+    // The key stays here while the buffer is refilled.
+    char key_bytes[kMaxKey];
+    std::memcpy(key_bytes, buffer.data(), static_cast<std::size_t>(k));
+    const std::string_view key(key_bytes, static_cast<std::size_t>(k));
     const std::size_t limit = capacity == 0 ? std::string::npos : static_cast<std::size_t>(capacity);
 
     Probe probe;
@@ -84,22 +88,21 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
     }
     result.place = {r, static_cast<std::int16_t>(s)};
 
-    std::string out;
-    const int body = 2 * SizeOf(rec, s);
-    const int first = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(body), limit));
-    if (!Append(out, rec, BodyAt(s), first)) {
+    const auto body = static_cast<std::size_t>(2 * SizeOf(rec, s));
+    const std::size_t first = std::min(body, limit);
+    if (static_cast<std::size_t>(BodyAt(s)) + first > static_cast<std::size_t>(kVocRecordSize)) {
         result.status = VocStatus::kChunkOverrun;
         return result;
     }
-    bool got_data = body > k;
+    buffer.assign(reinterpret_cast<const char*>(&rec[static_cast<std::size_t>(BodyAt(s))]), first);
+    bool got_data = body > static_cast<std::size_t>(k);
     const int single = kFirst | kLast | k;
     const int last = kLast | k;
     auto finish = [&](VocStatus status) {
-        buffer = std::move(out);
         result.status = status;
         return result;
     };
-    if (flag == single || out.size() >= limit) return finish(VocStatus::kOk);
+    if (flag == single || buffer.size() >= limit) return finish(VocStatus::kOk);
 
     // Continuation chunks carry the key again and follow in this record and
     // the next ones.
@@ -110,12 +113,11 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
             const int f = FlagOf(rec, s);
             if (IsTail(f)) return finish(VocStatus::kIncomplete);
             if (!CarriesKey(rec, s, key)) continue;
-            const int data = 2 * SizeOf(rec, s) - k;
-            const int take = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(data),
-                                                                    limit - out.size()));
-            if (!Append(out, rec, BodyAt(s) + k, take)) return finish(VocStatus::kChunkOverrun);
+            const auto data = static_cast<std::size_t>(2 * SizeOf(rec, s) - k);
+            const std::size_t take = std::min(data, limit - buffer.size());
+            if (!Append(buffer, rec, BodyAt(s) + k, take)) return finish(VocStatus::kChunkOverrun);
             if (take > 0) got_data = true;
-            if (out.size() >= limit || f == last) return finish(VocStatus::kOk);
+            if (buffer.size() >= limit || f == last) return finish(VocStatus::kOk);
         }
         do {
             if (visited >= n) return finish(got_data ? VocStatus::kIncomplete : VocStatus::kFull);

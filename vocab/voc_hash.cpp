@@ -18,6 +18,11 @@ class KeyReader {
     // 32-bit and sign-extended 16-bit little-endian integers, as unsigned
     // 32-bit patterns for wrap-around arithmetic.
     std::uint32_t Int32(std::size_t at) const {
+        if (at + 4 <= key_.size()) { // the usual case, without a check per byte
+            const auto* p = reinterpret_cast<const unsigned char*>(key_.data() + at);
+            return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                   std::uint32_t(p[3]) << 24;
+        }
         return Byte(at) | Byte(at + 1) << 8 | Byte(at + 2) << 16 | Byte(at + 3) << 24;
     }
     std::uint32_t Int16(std::size_t at) const {

@@ -24,6 +24,7 @@ void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::in
     out.found = {};
     out.free = {};
     out.visited = 0;
+    out.record_number = 0;
     std::int32_t r = record;
     int s = slot;
     for (;;) {
@@ -37,18 +38,17 @@ void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::in
             s = 1;
             continue;
         }
+        out.record_number = 0;
         if (ReadRecord(file, r, out.record) != RecordIo::kOk) {
             out.status = VocStatus::kReadError;
             return;
         }
+        out.record_number = r;
         for (; s >= 1 && s <= kSlots; s = NextSlot(out.record, s)) {
             const int flag = FlagOf(out.record, s);
             const bool first_of_key = (flag & kFirst) != 0 && CarriesKey(out.record, s, key);
             if (!IsTail(flag) && !IsFreeChunk(flag) && !first_of_key) continue;
-            if (out.free.record == 0) {
-                out.free = {r, static_cast<std::int16_t>(s)};
-                out.free_record = out.record;
-            }
+            if (out.free.record == 0) out.free = {r, static_cast<std::int16_t>(s)};
             if (IsTail(flag)) {
                 out.status = VocStatus::kNotFound;
                 return;

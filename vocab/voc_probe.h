@@ -26,8 +26,8 @@ struct Probe {
     VocPlace found;
     VocPlace free;
     std::int32_t visited = 0;
-    Record record;      // the record of `found` (kOk)
-    Record free_record; // the record of `free` (when free.record != 0)
+    Record record;                // the last record read: that of `found` on kOk
+    std::int32_t record_number = 0; // which record `record` holds (0: none)
 };
 
 // Walks chunks from (record, slot) as VocFind does: at most N records, record

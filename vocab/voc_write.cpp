@@ -86,7 +86,12 @@ VocWriteResult VocWrite(std::string_view value, int k, std::int32_t n, VocHandle
     } else {
         r = probe.free.record;
         s = probe.free.slot;
-        rec = probe.free_record;
+        if (probe.record_number == r) {
+            rec = probe.record;
+        } else if (ReadRecord(*open, r, rec) != RecordIo::kOk) {
+            result.status = VocStatus::kReadError;
+            return result;
+        }
     }
 
     // 4. Lay the chunks into free chunks and tails of at least E slots.

@@ -1,0 +1,109 @@
+// libFuzzer target: any bytes opened as a VOC file. Reads, scans, word-list
+// loads and index lookups must end in a status, never in a crash, a hang or
+// a read outside a record. Built and run by scripts/fuzz-vocab.sh.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "text/fixed_field.h"
+#include "vocab/posting.h"
+#include "vocab/voc_file.h"
+#include "vocab/voc_hash.h"
+#include "vocab/voc_index.h"
+#include "vocab/voc_scan.h"
+#include "vocab/voc_store.h"
+
+namespace {
+
+using namespace velunia;
+
+const std::string& ScratchPath() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("voc-fuzz-" + std::to_string(::getpid()) + ".voc")).string();
+    return path;
+}
+
+// A few bytes of the input steer what is looked up.
+class Steer {
+  public:
+    Steer(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t Byte() { return size_ == 0 ? 0 : data_[at_++ % size_]; }
+    std::string Bytes(std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(Byte());
+        return s;
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
+    const int methods[] = {kVocHashInt32, kVocHashInt32Int16, kVocHashSixInt16, kVocHashThreeInt32,
+                           kVocHashText, kVocHashThreeInt32Two16, kVocHashInt32Tens};
+
+    // Every value the scan finds, read at its place and by its key.
+    int visits = 0;
+    VocScan(file, kVocScanHeaderN, [&](std::string_view key32, int k, std::int32_t record, int slot) {
+        std::string buffer(key32.substr(0, static_cast<std::size_t>(k)));
+        if (buffer.empty()) buffer = " ";
+        const int kk = k < 1 ? 1 : k;
+        VocRead(buffer, kk, n, file, kVocHashText, 0, {record, static_cast<std::int16_t>(slot)});
+        buffer.assign(key32.substr(0, static_cast<std::size_t>(kk)));
+        VocRead(buffer, kk, n, file, kVocHashText, (visits % 3) * 40);
+        return ++visits < 300 ? VocScanAction::kContinue : VocScanAction::kStop;
+    });
+
+    // Keys taken from the input, every method, bounded and unbounded reads.
+    for (int i = 0; i < 8; ++i) {
+        const int k = 1 + steer.Byte() % 31;
+        std::string buffer = steer.Bytes(static_cast<std::size_t>(k));
+        const int method = methods[steer.Byte() % 7];
+        VocFind(buffer, k, n, file, method);
+        const int capacity = (steer.Byte() % 4 == 0) ? 0 : k + 2 + steer.Byte() * 4;
+        VocRead(buffer, k, n, file, method, capacity);
+        VocHash(steer.Bytes(20), k, n, method);
+    }
+
+    // Word lists, and lookups in them.
+    for (int list_id : {1, 2, static_cast<int>(steer.Byte() % 40)}) {
+        VocIndex index;
+        index.file = file;
+        index.n = n;
+        index.list_id = static_cast<std::int16_t>(list_id);
+        if (VocLoadWordList(index) != WordListStatus::kOk) continue;
+        std::vector<std::int32_t> ids(64);
+        for (std::int32_t p = 1; p <= index.count && p <= 8; ++p) {
+            std::int32_t count = 0;
+            IndexLookup(index, index.WordAt(p), static_cast<int>(steer.Byte() % 26) - 13, ids, count);
+            PostingReader reader;
+            std::int32_t marker = 0;
+            reader.Open(index, index.WordAt(p), marker);
+            for (int j = 0; j < 1000 && reader.Next() != kPostingEnd; ++j) {
+            }
+        }
+        std::int32_t count = 0;
+        IndexLookup(index, PadField(steer.Bytes(3), 12), 3, ids, count);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    {
+        std::ofstream out(ScratchPath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    VocOpened opened = FileOpen(ScratchPath());
+    if (opened.status != VocFileStatus::kOk) return 0;
+    ScopedVocFile file(opened.handle);
+    Steer steer(data, size);
+    Exercise(file.get(), opened.n, steer);
+    return 0;
+}
