@@ -19,7 +19,8 @@ std::string IndexKeyName(const IndexKeyBytes& key) {
     for (std::size_t j = 0; j + 1 < kIndexKeyBytes; ++j)
         name[j] = static_cast<char>(((key[j] & 0x0F) << 4) | (key[j + 1] >> 4));
     name[kIndexKeyBytes - 1] = ' ';
-    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
     return name;
 }
 

@@ -17,7 +17,8 @@ TEST(IndexKey, ShiftsThePaddedNameRightByFourBits) {
     EXPECT_EQ(key[1], 0x12);
     EXPECT_EQ(key[2], 0xD7);
     EXPECT_EQ(key[3], 0x32);
-    for (std::size_t j = 4; j < kIndexKeyBytes; ++j) EXPECT_EQ(key[j], 0x02) << j;
+    for (std::size_t j = 4; j < kIndexKeyBytes; ++j)
+        EXPECT_EQ(key[j], 0x02) << j;
     // Windows-1250 letters above 0x7F keep all their bits.
     const IndexKeyBytes s = IndexKey("\xBA");
     EXPECT_EQ(s[0], 0x0B);
@@ -49,7 +50,8 @@ TEST(UnitScramble, KnownBytesAndRoundTrip) {
 
     std::mt19937 random(7);
     std::vector<std::uint8_t> bytes(1000);
-    for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(random());
     const std::vector<std::uint8_t> original = bytes;
     UnitScramble(bytes.data(), bytes.size(), 1000);
     EXPECT_NE(bytes, original);
@@ -70,7 +72,8 @@ TEST(UnitScramble, SameKeystreamForEveryLengthAndSplit) {
     };
     for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 1000u, 4411u}) {
         std::vector<std::uint8_t> bytes(length);
-        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31);
+        for (std::size_t i = 0; i < length; ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 31);
         const auto expected = reference(bytes, static_cast<std::uint32_t>(length));
         UnitScramble(bytes.data(), bytes.size(), static_cast<std::uint32_t>(length));
         EXPECT_EQ(bytes, expected) << length;

@@ -36,8 +36,8 @@ std::vector<JunctionTiming> ParseJunctionList(std::string_view text) {
         if (blank == 0 || line.empty()) continue;
         JunctionTiming timing;
         timing.name = std::string(line.substr(0, blank));
-        std::string_view rest = blank == std::string_view::npos ? std::string_view()
-                                                                : line.substr(blank);
+        std::string_view rest =
+            blank == std::string_view::npos ? std::string_view() : line.substr(blank);
         std::uint32_t* fields[] = {&timing.duration_ms, &timing.start_ms};
         for (std::uint32_t* field : fields) {
             const std::size_t digits = rest.find_first_not_of(' ');

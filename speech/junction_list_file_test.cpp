@@ -46,8 +46,8 @@ TEST(WavHeader, CanonicalFortyFourBytes) {
     EXPECT_EQ(std::memcmp(h.data(), "RIFF", 4), 0);
     EXPECT_EQ(h[4] | h[5] << 8 | h[6] << 16 | h[7] << 24, 88236);
     EXPECT_EQ(std::memcmp(h.data() + 8, "WAVEfmt ", 8), 0);
-    const std::uint8_t format[20] = {16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0,
-                                     0x44, 0xAC, 0, 0, 2, 0, 16, 0};
+    const std::uint8_t format[20] = {16, 0, 0,    0,    1, 0, 1, 0, 0x22, 0x56,
+                                     0,  0, 0x44, 0xAC, 0, 0, 2, 0, 16,   0};
     EXPECT_EQ(std::memcmp(h.data() + 16, format, 20), 0);
     EXPECT_EQ(std::memcmp(h.data() + 36, "data", 4), 0);
     EXPECT_EQ(h[40] | h[41] << 8 | h[42] << 16 | h[43] << 24, 88200);

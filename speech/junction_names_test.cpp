@@ -24,7 +24,7 @@ TEST(SplitPhones, DigraphsAndTheShortWordRule) {
     const std::vector<Row> rows = {
         {"casa", {"c", "a", "s", "a"}},
         {"ceas", {"ce", "a", "s"}},
-        {"ce", {"c", "e"}},   // a first-phone digraph needs a third letter
+        {"ce", {"c", "e"}}, // a first-phone digraph needs a third letter
         {"cea", {"ce", "a"}},
         {"face", {"f", "a", "ce"}},
         {"real", {"r", "e", "a", "l"}},
@@ -55,12 +55,13 @@ TEST(LooksLikeJunctionName, SidesArePhonesOrDoubledPhones) {
         bool junction;
     };
     const std::vector<Row> rows = {
-        {"s-a", true},          {"cc-a", true},     {"s-aa", true},    {"cece-eaea", true},
-        {"r-gege1", true},      {"i-a", true},      {"s-au", false},   {"nu-i", false},
-        {"pauza-250ms", false}, {"casa", false},    {"-a", false},     {"a-", false},
-        {"a-b-c", false},       {"ab-c", false},    {"ce-a", true},    {"ceea-a", false},
+        {"s-a", true},          {"cc-a", true},  {"s-aa", true},  {"cece-eaea", true},
+        {"r-gege1", true},      {"i-a", true},   {"s-au", false}, {"nu-i", false},
+        {"pauza-250ms", false}, {"casa", false}, {"-a", false},   {"a-", false},
+        {"a-b-c", false},       {"ab-c", false}, {"ce-a", true},  {"ceea-a", false},
     };
-    for (const Row& row : rows) EXPECT_EQ(LooksLikeJunctionName(row.name), row.junction) << row.name;
+    for (const Row& row : rows)
+        EXPECT_EQ(LooksLikeJunctionName(row.name), row.junction) << row.name;
 }
 
 } // namespace

@@ -18,12 +18,11 @@ struct Hiatus {
 
 // Sorted as unsigned bytes (Windows-1250: ş 0xBA and ţ 0xFE sort after ASCII).
 constexpr Hiatus kHiatusPrefixes[] = {
-    {"benzoa", 5},  {"bioa", 3},    {"coax", 2},    {"creare", 3},  {"creat", 3},
-    {"creaţ", 3},   {"croat", 3},   {"croaţ", 3},   {"deasemenea", 2}, {"freat", 3},
-    {"impermeab", 7}, {"linear", 4}, {"microa", 5}, {"neab", 2},    {"neac", 2},
-    {"nead", 2},    {"neal", 2},    {"nean", 2},    {"neap", 2},    {"neat", 2},
-    {"neav", 2},    {"neaş", 2},    {"permeab", 5}, {"reab", 2},    {"reac", 2},
-    {"real", 2},    {"termoac", 5}, {"termoas", 5},
+    {"benzoa", 5}, {"bioa", 3},  {"coax", 2},       {"creare", 3},  {"creat", 3},     {"creaţ", 3},
+    {"croat", 3},  {"croaţ", 3}, {"deasemenea", 2}, {"freat", 3},   {"impermeab", 7}, {"linear", 4},
+    {"microa", 5}, {"neab", 2},  {"neac", 2},       {"nead", 2},    {"neal", 2},      {"nean", 2},
+    {"neap", 2},   {"neat", 2},  {"neav", 2},       {"neaş", 2},    {"permeab", 5},   {"reab", 2},
+    {"reac", 2},   {"real", 2},  {"termoac", 5},    {"termoas", 5},
 };
 
 // Orders the word's first prefix.size() characters (blank-padded when the

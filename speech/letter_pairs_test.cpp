@@ -14,9 +14,9 @@ TEST(SimplifyLetterPairs, RewritesBorrowedSpellings) {
         std::string simplified;
     };
     const std::vector<Row> rows = {
-        {"photo", "foto"}, {"rock", "roc"},   {"thema", "tema"}, {"graph", "graf"},
-        {"ckk", "c"},      {"phh", "fh"},     {"thh", "t"},      {"hp", "hp"},
-        {"a", "a"},        {"", ""},          {"casa", "casa"},  {"check", "chec"},
+        {"photo", "foto"}, {"rock", "roc"}, {"thema", "tema"}, {"graph", "graf"},
+        {"ckk", "c"},      {"phh", "fh"},   {"thh", "t"},      {"hp", "hp"},
+        {"a", "a"},        {"", ""},        {"casa", "casa"},  {"check", "chec"},
     };
     for (const Row& row : rows) {
         std::string word = row.word;
@@ -34,10 +34,10 @@ TEST(IsDigraphAt, TableAndHiatusPrefixes) {
     };
     const std::vector<Row> rows = {
         {"ce", "ceas", 1, true},
-        {"as", "ceas", 3, false},      // not in the table
-        {"ea", "real", 2, false},      // "real..." marks "ea" at 2 as a hiatus
+        {"as", "ceas", 3, false}, // not in the table
+        {"ea", "real", 2, false}, // "real..." marks "ea" at 2 as a hiatus
         {"ea", "realitate", 2, false},
-        {"ea", "rea", 2, true},        // no prefix matches a word too short for it
+        {"ea", "rea", 2, true}, // no prefix matches a word too short for it
         {"ea", "reacţie", 2, false},
         {"ea", "deasemenea", 2, false},
         {"ea", "deasemenea", 9, true}, // the row names position 2 only
@@ -55,7 +55,7 @@ TEST(IsDigraphAt, TableAndHiatusPrefixes) {
         {"gh", "ghem", 1, true},
         {"ch", "ochi", 2, true},
         {"gi", "gimnastica", 1, true},
-        {"c", "casa", 1, false},       // one letter is never a pair
+        {"c", "casa", 1, false}, // one letter is never a pair
     };
     for (const Row& row : rows)
         EXPECT_EQ(IsDigraphAt(row.pair, row.word, row.position), row.digraph)

@@ -7,12 +7,11 @@ namespace velunia {
 namespace {
 
 // Narrow literals are Windows-1250 (the build's execution character set).
-constexpr std::string_view kDigitsMasculine[10] = {
-    "", "unu", "doi", "trei", "patru", "cinci", "şase", "şapte", "opt", "nouă"};
+constexpr std::string_view kDigitsMasculine[10] = {"",      "unu",  "doi",   "trei", "patru",
+                                                   "cinci", "şase", "şapte", "opt",  "nouă"};
 constexpr std::string_view kTeens[10] = {
-    "zece",          "unsprezece",   "doisprezece",   "treisprezece",
-    "paisprezece",   "cincisprezece", "şaisprezece",  "şaptesprezece",
-    "optsprezece",   "nouăsprezece"};
+    "zece",          "unsprezece",  "doisprezece",   "treisprezece", "paisprezece",
+    "cincisprezece", "şaisprezece", "şaptesprezece", "optsprezece",  "nouăsprezece"};
 
 constexpr std::int64_t kTooLarge = 1000000000;
 
@@ -56,8 +55,10 @@ std::int64_t DigitsValue(std::string_view digits) {
 std::string DigitsWithLeadingZeros(std::string_view digits) {
     std::string out;
     std::size_t zeros = 0;
-    while (zeros < digits.size() && digits[zeros] == '0') ++zeros;
-    for (std::size_t i = 0; i < zeros; ++i) Join(out, "zero");
+    while (zeros < digits.size() && digits[zeros] == '0')
+        ++zeros;
+    for (std::size_t i = 0; i < zeros; ++i)
+        Join(out, "zero");
     const std::int64_t v = DigitsValue(digits.substr(zeros));
     if (v != 0) Join(out, IntegerToWords(v));
     return out;

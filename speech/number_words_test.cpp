@@ -46,22 +46,19 @@ TEST(NumberToWords, ReadsNumeralTokens) {
         {"007", "zero zero şapte"},
         {"12    ", "doisprezece"}, // a blank-padded field
     };
-    for (const Row& row : rows) EXPECT_EQ(NumberToWords(row.input), row.words) << row.input;
+    for (const Row& row : rows)
+        EXPECT_EQ(NumberToWords(row.input), row.words) << row.input;
 }
 
 TEST(NumberToWords, LeavesWhatIsNotAPlainNumeralUnchanged) {
     const std::vector<Row> rows = {
-        {"1.2.3", "1.2.3"},   // two separators
-        {"1,2.3", "1,2.3"},
-        {"12a", "12a"},
-        {"1-2", "1-2"},       // a minus only in front
-        {"abc", "abc"},
-        {"-", "-"},           // no digit at all
-        {".", "."},
-        {"", ""},
-        {"7x   ", "7x"},
+        {"1.2.3", "1.2.3"},                                 // two separators
+        {"1,2.3", "1,2.3"}, {"12a", "12a"}, {"1-2", "1-2"}, // a minus only in front
+        {"abc", "abc"},     {"-", "-"},                     // no digit at all
+        {".", "."},         {"", ""},       {"7x   ", "7x"},
     };
-    for (const Row& row : rows) EXPECT_EQ(NumberToWords(row.input), row.words) << row.input;
+    for (const Row& row : rows)
+        EXPECT_EQ(NumberToWords(row.input), row.words) << row.input;
 }
 
 TEST(IntegerToWords, ZeroAndTheUpperLimit) {

@@ -16,9 +16,11 @@ std::vector<std::string_view> SplitJunctionList(std::string_view list) {
     std::vector<std::string_view> names;
     std::size_t i = 0;
     while (i < list.size() && names.size() < kUtteranceJunctionsMax) {
-        while (i < list.size() && list[i] == ' ') ++i;
+        while (i < list.size() && list[i] == ' ')
+            ++i;
         const std::size_t start = i;
-        while (i < list.size() && list[i] != ' ') ++i;
+        while (i < list.size() && list[i] != ' ')
+            ++i;
         if (i > start)
             names.push_back(list.substr(start, std::min(i - start, kJunctionListNameWidth)));
     }
@@ -27,7 +29,9 @@ std::vector<std::string_view> SplitJunctionList(std::string_view list) {
 
 } // namespace
 
-void SpeechEngine::FreeDeleter::operator()(std::uint8_t* p) const { std::free(p); }
+void SpeechEngine::FreeDeleter::operator()(std::uint8_t* p) const {
+    std::free(p);
+}
 
 SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view output_folder) {
     Close();
@@ -60,7 +64,9 @@ std::string SpeechEngine::JunctionListPath() const {
     return PathInFolder(output_folder_, kJunctionListFileName);
 }
 
-std::string SpeechEngine::WavePath() const { return PathInFolder(output_folder_, kWaveFileName); }
+std::string SpeechEngine::WavePath() const {
+    return PathInFolder(output_folder_, kWaveFileName);
+}
 
 void SpeechEngine::DeleteUtteranceFiles() const {
     std::remove(JunctionListPath().c_str());
@@ -213,8 +219,7 @@ SpeechResult SpeechEngine::WriteWaveFile(std::FILE* file) {
     h += kWavRiffPartBytes;
     if (!WriteAll(file, h, kWavFormatPartBytes)) return SpeechFailure(SpeechStatus::kFmtWrite);
     h += kWavFormatPartBytes;
-    if (!WriteAll(file, h, kWavDataPartBytes))
-        return SpeechFailure(SpeechStatus::kDataHeaderWrite);
+    if (!WriteAll(file, h, kWavDataPartBytes)) return SpeechFailure(SpeechStatus::kDataHeaderWrite);
     if (used_ > 0 && !WriteAll(file, wave_.get(), used_))
         return SpeechFailure(SpeechStatus::kWavDataWrite);
     return {};

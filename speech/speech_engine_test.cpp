@@ -26,9 +26,9 @@ using testing::TempFolder;
 // Units of the test voice. In key order "a-s" < "cc-a" < "x-yy", which is
 // also their order in fisier2.dat.
 std::vector<VoiceUnit> TestUnits() {
-    return {MakeUnit("a-s", 2205, 1),     // 4410 bytes: 100 ms
-            MakeUnit("cc-a", 100, 2),     // 200 bytes: 4 ms
-            MakeUnit("x-yy", 22050, 3)};  // 44100 bytes: 1000 ms
+    return {MakeUnit("a-s", 2205, 1),    // 4410 bytes: 100 ms
+            MakeUnit("cc-a", 100, 2),    // 200 bytes: 4 ms
+            MakeUnit("x-yy", 22050, 3)}; // 44100 bytes: 1000 ms
 }
 
 const VoiceUnit& Unit(const std::vector<VoiceUnit>& units, const std::string& name) {
@@ -110,7 +110,8 @@ TEST_F(SpeechEngineTest, AnyRunOfBlanksSeparatesNames) {
 
 TEST_F(SpeechEngineTest, UsesTheFirst1000NamesOfALongList) {
     std::string list;
-    for (int i = 0; i < 1001; ++i) list += "cc-a ";
+    for (int i = 0; i < 1001; ++i)
+        list += "cc-a ";
     list += "nope";
     ASSERT_EQ(Speak(list), ""); // the missing last name is never reached
     EXPECT_EQ(ListFile().size(), 1000u * 38u);
@@ -321,9 +322,8 @@ TEST(SpeechMessage, FixedTextsAndTheEightyCharacterField) {
 
 TEST(ProcessSpeech, OpensOnceAndSpeaksText) {
     TempFolder folder;
-    ASSERT_EQ(WriteVoiceFiles(folder.str(),
-                              {MakeUnit("cc-a", 2205, 1), MakeUnit("a-s", 2205, 2),
-                               MakeUnit("s-aa", 4410, 3)}),
+    ASSERT_EQ(WriteVoiceFiles(folder.str(), {MakeUnit("cc-a", 2205, 1), MakeUnit("a-s", 2205, 2),
+                                             MakeUnit("s-aa", 4410, 3)}),
               VoiceWriteStatus::kOk);
     ASSERT_TRUE(SpeechOpen(folder.str()).ok());
     EXPECT_GT(FindUnit("a-s"), 0);

@@ -14,24 +14,24 @@ namespace velunia {
 
 enum class SpeechStatus : int {
     kOk = 0,
-    kIndexOpenFailed = -1,   // fisier1.dat cannot be opened
-    kSoundOpenFailed = -2,   // fisier2.dat cannot be opened
-    kListCreateFailed = -3,  // offjonct.txt cannot be created
-    kBusy = -4,              // a wave is still held from an unfinished utterance
-    kNoMemory = -5,          // the wave buffer cannot be allocated
-    kMissingUnit = -6,       // a junction of the list is not in the index
-    kSeekFailed = -7,        // the sound file cannot be positioned
-    kGrowFailed = -8,        // the wave buffer cannot grow
-    kWaveReadFailed = -9,    // a segment is shorter in the sound file than indexed
-    kListNameWrite = -10,    // writing offjonct.txt: the name column
-    kListSizeWrite = -11,    // ... the duration column
-    kListOffsetWrite = -12,  // ... the start column
-    kListCrLfWrite = -13,    // ... the line end
-    kWavCreateFailed = -14,  // vorbeste.wav cannot be created
-    kRiffWrite = -15,        // writing vorbeste.wav: the RIFF part
-    kFmtWrite = -16,         // ... the format part
-    kDataHeaderWrite = -17,  // ... the data header
-    kWavDataWrite = -18,     // ... the samples
+    kIndexOpenFailed = -1,  // fisier1.dat cannot be opened
+    kSoundOpenFailed = -2,  // fisier2.dat cannot be opened
+    kListCreateFailed = -3, // offjonct.txt cannot be created
+    kBusy = -4,             // a wave is still held from an unfinished utterance
+    kNoMemory = -5,         // the wave buffer cannot be allocated
+    kMissingUnit = -6,      // a junction of the list is not in the index
+    kSeekFailed = -7,       // the sound file cannot be positioned
+    kGrowFailed = -8,       // the wave buffer cannot grow
+    kWaveReadFailed = -9,   // a segment is shorter in the sound file than indexed
+    kListNameWrite = -10,   // writing offjonct.txt: the name column
+    kListSizeWrite = -11,   // ... the duration column
+    kListOffsetWrite = -12, // ... the start column
+    kListCrLfWrite = -13,   // ... the line end
+    kWavCreateFailed = -14, // vorbeste.wav cannot be created
+    kRiffWrite = -15,       // writing vorbeste.wav: the RIFF part
+    kFmtWrite = -16,        // ... the format part
+    kDataHeaderWrite = -17, // ... the data header
+    kWavDataWrite = -18,    // ... the samples
 };
 
 // Longest message the caller's field holds.

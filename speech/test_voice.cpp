@@ -41,7 +41,8 @@ VoiceUnit MakeUnit(const std::string& name, std::size_t samples, std::uint32_t s
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> value(-32768, 32767);
     unit.samples.resize(samples);
-    for (auto& s : unit.samples) s = static_cast<std::int16_t>(value(random));
+    for (auto& s : unit.samples)
+        s = static_cast<std::int16_t>(value(random));
     return unit;
 }
 
@@ -49,7 +50,8 @@ UnitIndex IndexOfNames(const std::vector<std::string>& names) {
     // Records made here rather than by the voice writer, so that a test can
     // hold names the writer refuses.
     std::vector<IndexKeyBytes> keys;
-    for (const std::string& name : names) keys.push_back(IndexKey(name));
+    for (const std::string& name : names)
+        keys.push_back(IndexKey(name));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     std::vector<std::uint8_t> bytes;

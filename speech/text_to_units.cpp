@@ -19,7 +19,8 @@ constexpr std::string_view kFutureAuxiliaries[] = {"voi", "vei", "va", "vom", "v
 std::vector<std::string> Words(const WordArray& array) {
     std::vector<std::string> words;
     words.reserve(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) words.emplace_back(array.Word(i));
+    for (std::size_t i = 0; i < array.size(); ++i)
+        words.emplace_back(array.Word(i));
     return words;
 }
 
@@ -63,8 +64,7 @@ std::vector<std::string> SpeechTokens(std::string_view text) {
     return tokens;
 }
 
-WordUnits UnitsOfWord(std::string_view token, std::string_view previous,
-                      const UnitLookup& units) {
+WordUnits UnitsOfWord(std::string_view token, std::string_view previous, const UnitLookup& units) {
     WordUnits result;
     std::string word(token.substr(0, std::min(token.size(), kSpeechTokenWidth)));
     SimplifyLetterPairs(word);
@@ -110,9 +110,8 @@ std::string TextToUnits(std::string_view text, const UnitLookup& units) {
     std::string out;
     out.reserve(kUtteranceMax);
     for (std::size_t t = 0; t < tokens.size(); ++t) {
-        const WordUnits word =
-            UnitsOfWord(tokens[t], t > 0 ? std::string_view(tokens[t - 1]) : std::string_view(),
-                        units);
+        const WordUnits word = UnitsOfWord(
+            tokens[t], t > 0 ? std::string_view(tokens[t - 1]) : std::string_view(), units);
         // Two blanks before a word's junctions, one before a whole-word unit,
         // none at the start of the list.
         std::string_view separator = out.empty() ? "" : " ";

@@ -17,10 +17,10 @@
 
 namespace velunia {
 
-inline constexpr std::size_t kUtteranceMax = 2000;     // characters in and out
-inline constexpr std::size_t kSpeechTokensMax = 300;   // words of one utterance
-inline constexpr std::size_t kSpeechTokenWidth = 24;   // characters of one word
-inline constexpr std::size_t kWordJunctionsMax = 200;  // characters of one word's units
+inline constexpr std::size_t kUtteranceMax = 2000;    // characters in and out
+inline constexpr std::size_t kSpeechTokensMax = 300;  // words of one utterance
+inline constexpr std::size_t kSpeechTokenWidth = 24;  // characters of one word
+inline constexpr std::size_t kWordJunctionsMax = 200; // characters of one word's units
 
 // The future auxiliaries after which a word's last junction may have a "1"
 // variant.
@@ -46,8 +46,7 @@ struct WordUnits {
 // (empty for the first), which decides the "1" variant of the last junction.
 // The word is first simplified (SimplifyLetterPairs); hyphens are dropped
 // unless the hyphenated word is itself a unit.
-WordUnits UnitsOfWord(std::string_view word, std::string_view previous,
-                      const UnitLookup& units);
+WordUnits UnitsOfWord(std::string_view word, std::string_view previous, const UnitLookup& units);
 
 // The whole front end: the unit list of `text`, at most 2000 characters. The
 // list never ends in a cut name: a word's list stops growing at 200

@@ -15,7 +15,9 @@ namespace {
 using testing::IndexOfNames;
 using testing::LoadUnitNames;
 
-std::vector<std::string> FixtureNames() { return LoadUnitNames("front_end_units.txt"); }
+std::vector<std::string> FixtureNames() {
+    return LoadUnitNames("front_end_units.txt");
+}
 
 const UnitIndex& Fixture() {
     static const UnitIndex index = IndexOfNames(FixtureNames());
@@ -51,14 +53,14 @@ TEST(TextToUnits, NamesJunctionsOfWords) {
         {
             {"casa", "cc-a a-s s-aa"},
             {"la", "ll-aa"},
-            {"ceas", "cece-a a-ss"},    // first phone a digraph, "as" is none
-            {"real", "rr-e e-a a-ll"},  // "ea" at 2 is a hiatus in "real..."
-            {"rea", "rr-eaea"},         // one phone "ea", doubled at the end
-            {"face", "ff-a a-cece"},    // a digraph as the last phone
+            {"ceas", "cece-a a-ss"},   // first phone a digraph, "as" is none
+            {"real", "rr-e e-a a-ll"}, // "ea" at 2 is a hiatus in "real..."
+            {"rea", "rr-eaea"},        // one phone "ea", doubled at the end
+            {"face", "ff-a a-cece"},   // a digraph as the last phone
             {"ochi", "oo-ch ch-ii"},
             {"ceea", "cece-eaea"},
             {"merge", "mm-e e-r r-gege"},
-            {"CASA", "cc-a a-s s-aa"},  // lower-cased first
+            {"CASA", "cc-a a-s s-aa"},               // lower-cased first
             {"  casa la  ", "cc-a a-s s-aa  ll-aa"}, // two blanks between words
         },
         Fixture());
@@ -92,10 +94,10 @@ TEST(TextToUnits, WholeWordUnitsComeFirst) {
     CheckRows(
         {
             {"doi", "doi"},
-            {"a", "a"},                        // a letter is a whole-word unit
-            {"o", ""},                         // one phone, not in the voice
+            {"a", "a"}, // a letter is a whole-word unit
+            {"o", ""},  // one phone, not in the voice
             {"casa doi la", "cc-a a-s s-aa doi  ll-aa"},
-            {"2", "doi"},                      // numerals read as words
+            {"2", "doi"}, // numerals read as words
             {"casa\r\nla", "cc-a a-s s-aa pauza-250ms pauza-250ms  ll-aa"},
         },
         Fixture());
@@ -115,8 +117,8 @@ TEST(TextToUnits, HyphenatedWordsAreLookedUpWholeThenWithoutHyphens) {
 TEST(TextToUnits, WordWithAMissingJunctionIsSpelled) {
     CheckRows(
         {
-            {"mesa", "m e s a"},         // "mm-e" is there, "e-s" is not
-            {"xoz", "x z"},              // the voice has no "o"
+            {"mesa", "m e s a"}, // "mm-e" is there, "e-s" is not
+            {"xoz", "x z"},      // the voice has no "o"
             {"casa mesa", "cc-a a-s s-aa  m e s a"},
         },
         Fixture());
@@ -128,7 +130,8 @@ TEST(TextToUnits, EmptyAndBlankTextsGiveNothing) {
 
 TEST(TextToUnits, OutputStopsAtTheLastWholeNameWithin2000Characters) {
     std::string text;
-    for (int i = 0; i < 250; ++i) text += "casa ";
+    for (int i = 0; i < 250; ++i)
+        text += "casa ";
     const std::string units = TextToUnits(text, Fixture());
     EXPECT_LE(units.size(), kUtteranceMax);
     EXPECT_GT(units.size(), kUtteranceMax - 16);
@@ -136,9 +139,11 @@ TEST(TextToUnits, OutputStopsAtTheLastWholeNameWithin2000Characters) {
     // Every name of the list is a unit of the voice: none was cut.
     std::size_t i = 0;
     while (i < units.size()) {
-        while (i < units.size() && units[i] == ' ') ++i;
+        while (i < units.size() && units[i] == ' ')
+            ++i;
         const std::size_t start = i;
-        while (i < units.size() && units[i] != ' ') ++i;
+        while (i < units.size() && units[i] != ' ')
+            ++i;
         const std::string name = units.substr(start, i - start);
         EXPECT_GT(Fixture().Find(name), 0) << name;
     }
@@ -167,12 +172,14 @@ TEST(SpeechTokens, NumeralsBecomeWords) {
         {"1234567890", {"err"}},
         {"pagina 3 din 12", {"pagina", "trei", "din", "doisprezece"}},
     };
-    for (const TokenRow& row : rows) EXPECT_EQ(SpeechTokens(row.text), row.tokens) << row.text;
+    for (const TokenRow& row : rows)
+        EXPECT_EQ(SpeechTokens(row.text), row.tokens) << row.text;
 }
 
 TEST(SpeechTokens, At300WordsANumeralThatWouldPassTheLimitStays) {
     std::string text;
-    for (int i = 0; i < 296; ++i) text += "la ";
+    for (int i = 0; i < 296; ++i)
+        text += "la ";
     // 296 words + "2000" as two words fits (298); "2500000" would need six.
     const std::vector<std::string> tokens = SpeechTokens(text + "2000 2500000 la");
     ASSERT_EQ(tokens.size(), 300u);
@@ -180,9 +187,19 @@ TEST(SpeechTokens, At300WordsANumeralThatWouldPassTheLimitStays) {
     EXPECT_EQ(tokens[297], "mii");
     EXPECT_EQ(tokens[298], "2500000");
     EXPECT_EQ(tokens[299], "la");
+    // The voice has no digits: the numeral left as it is says nothing, and
+    // the rest of the utterance is still spoken.
+    std::string letters;
+    for (int i = 0; i < 296; ++i)
+        letters += "a ";
+    const std::string units = TextToUnits(letters + "2000 2500000 la", Fixture());
+    EXPECT_LT(units.size(), kUtteranceMax);
+    EXPECT_EQ(units.find('2'), std::string::npos);
+    EXPECT_EQ(units.substr(units.size() - 7), "  ll-aa");
 
     std::string many;
-    for (int i = 0; i < 400; ++i) many += "casa ";
+    for (int i = 0; i < 400; ++i)
+        many += "casa ";
     EXPECT_EQ(SpeechTokens(many).size(), kSpeechTokensMax);
 }
 

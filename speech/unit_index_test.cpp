@@ -20,7 +20,8 @@ TEST(UnitIndex, FindReturnsRecordNumberOrMinusInsertionPoint) {
     const std::vector<Row> rows = {
         {"b", 1}, {"d", 2}, {"f", 3}, {"a", -1}, {"c", -2}, {"e", -3}, {"g", -4}, {"", -1},
     };
-    for (const Row& row : rows) EXPECT_EQ(index.Find(row.name), row.found) << row.name;
+    for (const Row& row : rows)
+        EXPECT_EQ(index.Find(row.name), row.found) << row.name;
     EXPECT_TRUE(index.HasUnit("d"));
     EXPECT_FALSE(index.HasUnit("c"));
 }

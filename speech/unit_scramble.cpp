@@ -40,8 +40,8 @@ void UnitScramble(std::uint8_t* bytes, std::size_t length, std::uint32_t seed) {
     std::size_t i = 0;
     for (; i + kLanes <= length; i += kLanes) {
         for (std::size_t k = 0; k < kLanes; ++k)
-            bytes[i + k] ^= static_cast<std::uint8_t>((state * kJump.multiplier[k] +
-                                                       kJump.increment[k]) >> 16);
+            bytes[i + k] ^=
+                static_cast<std::uint8_t>((state * kJump.multiplier[k] + kJump.increment[k]) >> 16);
         state = state * kJump.multiplier[kLanes - 1] + kJump.increment[kLanes - 1];
     }
     for (; i < length; ++i) {

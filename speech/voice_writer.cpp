@@ -14,7 +14,8 @@ namespace velunia {
 namespace {
 
 void AppendLe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 VoiceWriteStatus WriteFileAtomically(const std::string& path,
@@ -41,13 +42,20 @@ VoiceWriteStatus WriteFileAtomically(const std::string& path,
 
 std::string_view VoiceWriteStatusText(VoiceWriteStatus status) {
     switch (status) {
-    case VoiceWriteStatus::kOk: return "ok";
-    case VoiceWriteStatus::kTooManyUnits: return "more than 5000 units";
-    case VoiceWriteStatus::kBadName: return "a unit name is empty, too long or has a blank";
-    case VoiceWriteStatus::kDuplicateName: return "two units have the same name";
-    case VoiceWriteStatus::kTooLarge: return "the sound file would pass 4 GiB";
-    case VoiceWriteStatus::kCreateFailed: return "a voice file cannot be created";
-    case VoiceWriteStatus::kWriteFailed: return "a voice file cannot be written";
+    case VoiceWriteStatus::kOk:
+        return "ok";
+    case VoiceWriteStatus::kTooManyUnits:
+        return "more than 5000 units";
+    case VoiceWriteStatus::kBadName:
+        return "a unit name is empty, too long or has a blank";
+    case VoiceWriteStatus::kDuplicateName:
+        return "two units have the same name";
+    case VoiceWriteStatus::kTooLarge:
+        return "the sound file would pass 4 GiB";
+    case VoiceWriteStatus::kCreateFailed:
+        return "a voice file cannot be created";
+    case VoiceWriteStatus::kWriteFailed:
+        return "a voice file cannot be written";
     }
     return "unknown";
 }

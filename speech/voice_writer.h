@@ -23,10 +23,10 @@ struct VoiceUnit {
 
 enum class VoiceWriteStatus : int {
     kOk = 0,
-    kTooManyUnits = -1,  // more than the index holds (5000)
-    kBadName = -2,       // empty, longer than 12 characters, or with a blank
+    kTooManyUnits = -1, // more than the index holds (5000)
+    kBadName = -2,      // empty, longer than 12 characters, or with a blank
     kDuplicateName = -3,
-    kTooLarge = -4,      // the sound file would pass 4 GiB
+    kTooLarge = -4, // the sound file would pass 4 GiB
     kCreateFailed = -5,
     kWriteFailed = -6,
 };

@@ -48,13 +48,13 @@ TEST(MakeVoiceFiles, SortedIndexAndSegmentsScrambledByThemselves) {
 TEST(MakeVoiceFiles, RefusesWhatTheIndexCannotHold) {
     VoiceFileBytes files;
     EXPECT_EQ(MakeVoiceFiles({MakeUnit("", 1, 1)}, files), VoiceWriteStatus::kBadName);
-    EXPECT_EQ(MakeVoiceFiles({MakeUnit("abcdefghijklm", 1, 1)}, files),
-              VoiceWriteStatus::kBadName);
+    EXPECT_EQ(MakeVoiceFiles({MakeUnit("abcdefghijklm", 1, 1)}, files), VoiceWriteStatus::kBadName);
     EXPECT_EQ(MakeVoiceFiles({MakeUnit("a b", 1, 1)}, files), VoiceWriteStatus::kBadName);
     EXPECT_EQ(MakeVoiceFiles({MakeUnit("a", 1, 1), MakeUnit("a", 2, 2)}, files),
               VoiceWriteStatus::kDuplicateName);
     std::vector<VoiceUnit> many;
-    for (int i = 0; i < 5001; ++i) many.push_back({"u" + std::to_string(i), {}});
+    for (int i = 0; i < 5001; ++i)
+        many.push_back({"u" + std::to_string(i), {}});
     EXPECT_EQ(MakeVoiceFiles(many, files), VoiceWriteStatus::kTooManyUnits);
     many.pop_back();
     EXPECT_EQ(MakeVoiceFiles(many, files), VoiceWriteStatus::kOk);

@@ -28,7 +28,7 @@ using namespace velunia;
 
 constexpr std::size_t kSpokenAnswerMax = 400; // longer answers are shown, not spoken
 
-std::vector<std::string> g_answers;  // Windows-1250
+std::vector<std::string> g_answers; // Windows-1250
 std::string g_data;
 std::string g_out;
 
@@ -84,7 +84,8 @@ int CollectSamples(short* wav, int count, espeak_EVENT*) {
 
 void BM_EspeakSynth(benchmark::State& state) {
     std::vector<std::string> utf8;
-    for (const std::string& answer : g_answers) utf8.push_back(Cp1250ToUtf8(answer));
+    for (const std::string& answer : g_answers)
+        utf8.push_back(Cp1250ToUtf8(answer));
     std::vector<short> samples;
     g_espeak_samples = &samples;
     std::size_t total = 0;
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
         std::cerr << "velunia-speech-bench: cannot read " << knowledge << "\n";
         return 1;
     }
-    for (const voice::KnowledgeEntry& e : voice::ParseQuestionFile(voice::SourceTextToCp1250(bytes)))
+    for (const voice::KnowledgeEntry& e :
+         voice::ParseQuestionFile(voice::SourceTextToCp1250(bytes)))
         if (e.answer.size() < kSpokenAnswerMax) g_answers.push_back(e.answer);
     std::error_code ec;
     const auto out = std::filesystem::temp_directory_path() / "velunia-speech-bench";

@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     for (const std::string& path : phrases) {
         std::string text;
         if (!ReadSource(path, text)) return 1;
-        for (std::string& line : TextLines(text)) sources.priority_texts.push_back(std::move(line));
+        for (std::string& line : TextLines(text))
+            sources.priority_texts.push_back(std::move(line));
     }
     if (!forms.empty()) {
         std::string text;
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::size_t samples = 0;
-    for (const VoiceUnit& u : units) samples += u.samples.size();
+    for (const VoiceUnit& u : units)
+        samples += u.samples.size();
     std::cout << "voice: " << units.size() << " units (" << report.junctions_recorded << " of "
               << report.junctions_needed << " junctions, " << report.letters << " letters, "
               << report.whole_words << " whole words, 1 pause), " << samples * 2 / 1024
@@ -138,9 +140,9 @@ int main(int argc, char** argv) {
         std::cout << "voice: " << report.junctions_dropped
                   << " rare junctions left out to stay within 5000 units\n";
     if (!report.unrecorded.empty()) {
-        std::cout << "voice: no clean recording for " << report.unrecorded.size()
-                  << " junctions:";
-        for (const std::string& name : report.unrecorded) std::cout << ' ' << Cp1250ToUtf8(name);
+        std::cout << "voice: no clean recording for " << report.unrecorded.size() << " junctions:";
+        for (const std::string& name : report.unrecorded)
+            std::cout << ' ' << Cp1250ToUtf8(name);
         std::cout << "\n";
     }
     return 0;

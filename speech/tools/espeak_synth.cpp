@@ -23,11 +23,12 @@ int OnSynth(short* wav, int count, espeak_EVENT* events) {
     if (capture == nullptr) return 0;
     for (espeak_EVENT* e = events; e != nullptr && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
         if (e->type == espeakEVENT_PHONEME) {
-            const std::size_t length = std::string_view(e->id.string, sizeof e->id.string).find('\0');
-            capture->marks.emplace_back(
-                std::string(e->id.string, length == std::string_view::npos ? sizeof e->id.string
-                                                                           : length),
-                static_cast<std::size_t>(e->sample < 0 ? 0 : e->sample));
+            const std::size_t length =
+                std::string_view(e->id.string, sizeof e->id.string).find('\0');
+            capture->marks.emplace_back(std::string(e->id.string, length == std::string_view::npos
+                                                                      ? sizeof e->id.string
+                                                                      : length),
+                                        static_cast<std::size_t>(e->sample < 0 ? 0 : e->sample));
         }
     }
     if (wav != nullptr && count > 0)
@@ -67,9 +68,8 @@ bool EspeakSynth::Speak(std::string_view utf8, Recording& out) {
     capture.out = &out;
     const std::string text(utf8);
     g_capture = &capture;
-    const espeak_ERROR rc =
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                     espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
+    const espeak_ERROR rc = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                         espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
     const bool done = rc == EE_OK && espeak_Synchronize() == EE_OK;
     g_capture = nullptr;
     if (!done) return false;
@@ -84,7 +84,8 @@ bool EspeakSynth::Speak(std::string_view utf8, Recording& out) {
             if (!out.phonemes.empty() && out.speech_end == total) out.speech_end = start;
             continue;
         }
-        out.phonemes.push_back({name, std::min(start, total), std::min(std::max(start, end), total)});
+        out.phonemes.push_back(
+            {name, std::min(start, total), std::min(std::max(start, end), total)});
     }
     return !out.samples.empty();
 }

@@ -14,15 +14,15 @@
 namespace velunia::voice {
 
 struct Recording {
-    std::vector<std::int16_t> samples;  // 16-bit mono at the synthesiser's rate
-    std::vector<PhonemeSpan> phonemes;  // spoken phonemes in order, pauses left out
-    std::size_t speech_end = 0;         // where the closing pause begins
+    std::vector<std::int16_t> samples; // 16-bit mono at the synthesiser's rate
+    std::vector<PhonemeSpan> phonemes; // spoken phonemes in order, pauses left out
+    std::size_t speech_end = 0;        // where the closing pause begins
 };
 
 struct Prosody {
-    int rate = 170;  // words per minute
-    int pitch = 45;  // 0..100
-    int range = 10;  // 0..100: how much the pitch moves; low keeps joins even
+    int rate = 170; // words per minute
+    int pitch = 45; // 0..100
+    int range = 10; // 0..100: how much the pitch moves; low keeps joins even
 };
 
 // One synthesiser per process (the library keeps global state).

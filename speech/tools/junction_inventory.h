@@ -12,9 +12,9 @@
 namespace velunia::voice {
 
 struct Carrier {
-    std::string word;          // Windows-1250, lower case, simplified, without hyphens
-    std::size_t junction = 0;  // which junction of the word (0 = the first)
-    int rank = 0;              // lower is preferred
+    std::string word;         // Windows-1250, lower case, simplified, without hyphens
+    std::size_t junction = 0; // which junction of the word (0 = the first)
+    int rank = 0;             // lower is preferred
 };
 
 class JunctionInventory {

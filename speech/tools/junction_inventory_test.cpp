@@ -45,7 +45,8 @@ TEST(JunctionInventory, WordsAreSimplifiedAndLoseTheirHyphens) {
 TEST(JunctionInventory, PausesAndUnreadNumeralsHaveNoJunctions) {
     JunctionInventory inventory;
     std::string many_words;
-    for (int i = 0; i < 295; ++i) many_words += "la "; // 300 words with the numeral
+    for (int i = 0; i < 295; ++i)
+        many_words += "la "; // 300 words with the numeral
     inventory.AddText("a\r\nb " + many_words + "12345", 0);
     EXPECT_EQ(inventory.junctions().size(), 1u); // only "ll-aa"
     EXPECT_FALSE(IsSpokenWord("pauza-250ms"));

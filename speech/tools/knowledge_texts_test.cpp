@@ -9,9 +9,11 @@ namespace {
 
 TEST(SourceTextToCp1250, ConvertsUtf8AndKeepsWindows1250) {
     EXPECT_EQ(SourceTextToCp1250("\xC8\x99i \xC8\x9B"), "\xBAi \xFE"); // ș ț -> ş ţ
-    EXPECT_EQ(SourceTextToCp1250("\xEF\xBB\xBF" "casa"), "casa");    // byte-order mark
-    EXPECT_EQ(SourceTextToCp1250("\xBAi \xFE"), "\xBAi \xFE");        // not UTF-8: as it is
-    EXPECT_EQ(SourceTextToCp1250("ab\xC8"), "ab\xC8");                 // cut sequence
+    EXPECT_EQ(SourceTextToCp1250("\xEF\xBB\xBF"
+                                 "casa"),
+              "casa");                                         // byte-order mark
+    EXPECT_EQ(SourceTextToCp1250("\xBAi \xFE"), "\xBAi \xFE"); // not UTF-8: as it is
+    EXPECT_EQ(SourceTextToCp1250("ab\xC8"), "ab\xC8");         // cut sequence
 }
 
 TEST(ParseQuestionFile, EntriesAsTheProgramLoadsThem) {

@@ -14,39 +14,40 @@ struct PhonemeLetters {
 // Which letters each phoneme of the Romanian voice may spell (Windows-1250:
 // the narrow literals of this file).
 constexpr PhonemeLetters kPhonemeLetters[] = {
-    {"a", {"a"}},           {"@", {"ă"}},           {"y", {"â", "î"}},
-    {"e", {"e"}},           {"E", {"e"}},           {"i", {"i", "y"}},
-    {"I", {"i"}},           {"I^", {"i"}},          {"i^", {"i"}},
-    {"o", {"o"}},           {"O", {"o"}},           {"u", {"u"}},
-    {"U", {"u"}},           {"j", {"i", "e", "y"}}, {"w", {"u", "w", "o"}},
-    {"ea", {"ea"}},         {"Oa", {"oa"}},         {"oa", {"oa"}},
-    {"eo", {"eo"}},         {"aU", {"au"}},         {"iI", {"ii"}},
-    {"uI", {"ui"}},         {"eI", {"ei"}},         {"aI", {"ai", "ay"}},
-    {"@U", {"ău"}},         {"iU", {"iu"}},         {"yI", {"âi", "îi"}},
-    {"yU", {"âu", "îu"}},   {"oU", {"ou"}},         {"@I", {"ăi"}},
-    {"eU", {"eu"}},         {"oI", {"oi", "oy"}},
-    {"k", {"c", "k", "q", "ch", "cc"}},             {"g", {"g", "gh"}},
-    {"tS", {"c"}},          {"dZ", {"g"}},          {"ts", {"ţ", "tz"}},
-    {"S", {"ş", "sh"}},     {"Z", {"j"}},           {"s", {"s", "ss"}},
-    {"z", {"z", "s"}},      {"*", {"r"}},           {"r", {"r", "rr"}},
-    {"l", {"l", "ll"}},     {"m", {"m", "mm"}},     {"n", {"n", "nn"}},
-    {"N", {"n"}},           {"p", {"p", "pp"}},     {"b", {"b", "bb"}},
-    {"t", {"t", "tt"}},     {"d", {"d", "dd"}},     {"f", {"f", "ff"}},
-    {"v", {"v", "w"}},      {"h", {"h"}},           {"x", {"h"}},
+    {"a", {"a"}},         {"@", {"ă"}},           {"y", {"â", "î"}},
+    {"e", {"e"}},         {"E", {"e"}},           {"i", {"i", "y"}},
+    {"I", {"i"}},         {"I^", {"i"}},          {"i^", {"i"}},
+    {"o", {"o"}},         {"O", {"o"}},           {"u", {"u"}},
+    {"U", {"u"}},         {"j", {"i", "e", "y"}}, {"w", {"u", "w", "o"}},
+    {"ea", {"ea"}},       {"Oa", {"oa"}},         {"oa", {"oa"}},
+    {"eo", {"eo"}},       {"aU", {"au"}},         {"iI", {"ii"}},
+    {"uI", {"ui"}},       {"eI", {"ei"}},         {"aI", {"ai", "ay"}},
+    {"@U", {"ău"}},       {"iU", {"iu"}},         {"yI", {"âi", "îi"}},
+    {"yU", {"âu", "îu"}}, {"oU", {"ou"}},         {"@I", {"ăi"}},
+    {"eU", {"eu"}},       {"oI", {"oi", "oy"}},   {"k", {"c", "k", "q", "ch", "cc"}},
+    {"g", {"g", "gh"}},   {"tS", {"c"}},          {"dZ", {"g"}},
+    {"ts", {"ţ", "tz"}},  {"S", {"ş", "sh"}},     {"Z", {"j"}},
+    {"s", {"s", "ss"}},   {"z", {"z", "s"}},      {"*", {"r"}},
+    {"r", {"r", "rr"}},   {"l", {"l", "ll"}},     {"m", {"m", "mm"}},
+    {"n", {"n", "nn"}},   {"N", {"n"}},           {"p", {"p", "pp"}},
+    {"b", {"b", "bb"}},   {"t", {"t", "tt"}},     {"d", {"d", "dd"}},
+    {"f", {"f", "ff"}},   {"v", {"v", "w"}},      {"h", {"h"}},
+    {"x", {"h"}},
 };
 
-constexpr double kSubstituteLike = 1.0;    // vowel for vowel, consonant for consonant
+constexpr double kSubstituteLike = 1.0; // vowel for vowel, consonant for consonant
 constexpr double kSubstituteUnlike = 2.5;
-constexpr double kSilentAfterCG = 0.3;     // "ci", "ge", "ch" before another vowel
+constexpr double kSilentAfterCG = 0.3; // "ci", "ge", "ch" before another vowel
 constexpr double kSilentLetter = 1.5;
-constexpr double kInsertedFiller = 0.1;    // short vowel, palatal mark
+constexpr double kInsertedFiller = 0.1; // short vowel, palatal mark
 constexpr double kInsertedGlide = 0.5;
 constexpr double kInsertedPhoneme = 1.5;
 constexpr double kNoWay = std::numeric_limits<double>::infinity();
 
 // The mnemonic without the palatal mark ";" and length marks.
 std::string_view BaseName(std::string_view name) {
-    while (name.size() > 1 && (name.back() == ';' || name.back() == ':')) name.remove_suffix(1);
+    while (name.size() > 1 && (name.back() == ';' || name.back() == ':'))
+        name.remove_suffix(1);
     return name;
 }
 
@@ -88,7 +89,8 @@ double OneToOne(char letter, std::string_view phoneme) {
 double SilentLetter(std::string_view word, std::size_t i) {
     const char c = word[i];
     const char before = i > 0 ? word[i - 1] : ' ';
-    if ((c == 'i' || c == 'e' || c == 'h') && (before == 'c' || before == 'g')) return kSilentAfterCG;
+    if ((c == 'i' || c == 'e' || c == 'h') && (before == 'c' || before == 'g'))
+        return kSilentAfterCG;
     if (c == 'u' && before == 'q') return kSilentAfterCG;
     return kSilentLetter;
 }
@@ -127,9 +129,10 @@ Alignment AlignLetters(std::string_view word, const std::vector<PhonemeSpan>& ph
             if (i + 1 < n && j < m)
                 relax(i, j, 2, 1, Spells(phonemes[j].name, word.substr(i, 2)) ? 0 : kNoWay);
             if (i < n && j + 1 < m) {
-                const bool x = word[i] == 'x' &&
-                               ((BaseName(phonemes[j].name) == "k" && BaseName(phonemes[j + 1].name) == "s") ||
-                                (BaseName(phonemes[j].name) == "g" && BaseName(phonemes[j + 1].name) == "z"));
+                const bool x =
+                    word[i] == 'x' &&
+                    ((BaseName(phonemes[j].name) == "k" && BaseName(phonemes[j + 1].name) == "s") ||
+                     (BaseName(phonemes[j].name) == "g" && BaseName(phonemes[j + 1].name) == "z"));
                 relax(i, j, 1, 2, x ? 0 : kNoWay);
             }
             if (i < n) relax(i, j, 1, 0, SilentLetter(word, i));

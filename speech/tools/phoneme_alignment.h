@@ -17,9 +17,9 @@
 namespace velunia::voice {
 
 struct PhonemeSpan {
-    std::string name;       // the synthesiser's mnemonic
-    std::size_t start = 0;  // first sample
-    std::size_t end = 0;    // one past the last sample
+    std::string name;      // the synthesiser's mnemonic
+    std::size_t start = 0; // first sample
+    std::size_t end = 0;   // one past the last sample
 };
 
 struct LetterSpan {

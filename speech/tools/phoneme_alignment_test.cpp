@@ -21,7 +21,8 @@ std::vector<PhonemeSpan> Phonemes(const std::vector<std::string>& names) {
 
 std::vector<std::pair<std::size_t, std::size_t>> Spans(const Alignment& a) {
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (const LetterSpan& s : a.letters) spans.push_back({s.start, s.end});
+    for (const LetterSpan& s : a.letters)
+        spans.push_back({s.start, s.end});
     return spans;
 }
 

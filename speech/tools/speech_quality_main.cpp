@@ -64,13 +64,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> texts;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--data") data = args[i + 1];
-        else if (args[i] == "--knowledge") knowledge = args[i + 1];
-        else if (args[i] == "--text") texts.push_back(args[i + 1]);
-        else data.clear(), i = args.size();
+        if (args[i] == "--data")
+            data = args[i + 1];
+        else if (args[i] == "--knowledge")
+            knowledge = args[i + 1];
+        else if (args[i] == "--text")
+            texts.push_back(args[i + 1]);
+        else
+            data.clear(), i = args.size();
     }
     if (data.empty() || args.size() % 2 != 0) {
-        std::cerr << "usage: velunia-speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
+        std::cerr
+            << "usage: velunia-speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
         return 2;
     }
     LoadedVoice voice;
@@ -86,7 +91,8 @@ int main(int argc, char** argv) {
         std::string text;
         if (!ReadSource(knowledge, text)) return 1;
         std::vector<std::string> answers;
-        for (const KnowledgeEntry& e : ParseQuestionFile(text)) answers.push_back(e.answer);
+        for (const KnowledgeEntry& e : ParseQuestionFile(text))
+            answers.push_back(e.answer);
         joins_ok &= Report("knowledge answers", answers, voice);
     }
     for (const std::string& path : texts) {

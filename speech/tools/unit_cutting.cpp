@@ -14,7 +14,8 @@ double EnergyAround(std::span<const std::int16_t> s, std::size_t at) {
     const std::size_t from = at > kEnergyHalfWidth ? at - kEnergyHalfWidth : 0;
     const std::size_t to = std::min(s.size(), at + kEnergyHalfWidth);
     double e = 0;
-    for (std::size_t i = from; i < to; ++i) e += static_cast<double>(s[i]) * s[i];
+    for (std::size_t i = from; i < to; ++i)
+        e += static_cast<double>(s[i]) * s[i];
     return e / static_cast<double>(std::max<std::size_t>(1, to - from));
 }
 
@@ -31,7 +32,8 @@ std::size_t QuietCutPoint(std::span<const std::int16_t> s, std::size_t low, std:
     double best_score = std::numeric_limits<double>::infinity();
     for (std::size_t i = std::max<std::size_t>(low, 1); i < high; ++i) {
         if (!(s[i - 1] < 0 && s[i] >= 0)) continue;
-        const double distance = std::abs(static_cast<double>(i) - static_cast<double>(center)) / half;
+        const double distance =
+            std::abs(static_cast<double>(i) - static_cast<double>(center)) / half;
         // Energy decides; distance from the middle breaks near-ties and keeps
         // the cut from wandering to the window's edge.
         const double score = (EnergyAround(s, i) + 1.0) * (1.0 + distance * distance);

@@ -31,7 +31,7 @@ TEST(QuietCutPoint, WithoutACrossingTakesTheSmallestSample) {
     std::vector<std::int16_t> s(100, 500);
     s[40] = 3;
     EXPECT_EQ(QuietCutPoint(s, 20, 80, 50), 40u);
-    EXPECT_EQ(QuietCutPoint(s, 60, 60, 50), 50u); // empty window
+    EXPECT_EQ(QuietCutPoint(s, 60, 60, 50), 50u);  // empty window
     EXPECT_EQ(QuietCutPoint(s, 90, 500, 95), 95u); // window clamped to the samples
 }
 

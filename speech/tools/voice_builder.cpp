@@ -101,14 +101,14 @@ std::vector<std::string> ChooseWholeWords(const VoiceSources& sources,
     const auto counts = WordCounts(sources.priority_texts);
     std::vector<std::pair<std::size_t, std::string>> ranked;
     for (const auto& [word, count] : counts) {
-        if (count < options.whole_word_min_count || word.size() < 4 ||
-            word.size() > kUnitNameMax || LooksLikeJunctionName(word))
+        if (count < options.whole_word_min_count || word.size() < 4 || word.size() > kUnitNameMax ||
+            LooksLikeJunctionName(word))
             continue;
         ranked.push_back({count, word});
     }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first
-                                                                         : a.second < b.second; });
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     std::vector<std::string> words;
     for (const auto& [count, word] : ranked) {
         if (words.size() == options.whole_words_max) break;
@@ -128,16 +128,21 @@ struct RecordedWord {
 
 std::vector<std::string> VoiceLetters() {
     std::vector<std::string> letters;
-    for (char c = 'a'; c <= 'z'; ++c) letters.emplace_back(1, c);
-    for (const char* c : {"ă", "â", "î", "ş", "ţ"}) letters.emplace_back(c);
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters.emplace_back(1, c);
+    for (const char* c : {"ă", "â", "î", "ş", "ţ"})
+        letters.emplace_back(c);
     return letters;
 }
 
 std::vector<std::string> NumberWordTexts() {
     std::vector<std::string> texts;
-    for (int v = 0; v <= 1000; ++v) texts.push_back(IntegerToWords(v));
-    for (int v = 2; v <= 999; ++v) texts.push_back(IntegerToWords(v * 1000));
-    for (int v = 2; v <= 999; ++v) texts.push_back(IntegerToWords(v * 1000000));
+    for (int v = 0; v <= 1000; ++v)
+        texts.push_back(IntegerToWords(v));
+    for (int v = 2; v <= 999; ++v)
+        texts.push_back(IntegerToWords(v * 1000));
+    for (int v = 2; v <= 999; ++v)
+        texts.push_back(IntegerToWords(v * 1000000));
     for (const char* t : {"minus", "virgulă", "punct", "două puncte", "punct şi virgulă", "!err"})
         texts.emplace_back(t);
     return texts;
@@ -189,12 +194,13 @@ std::vector<std::int16_t> CutWholeRecording(const Recording& r) {
 }
 
 std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& sources,
-                                       const VoiceBuildOptions& options,
-                                       VoiceBuildReport& report) {
+                                       const VoiceBuildOptions& options, VoiceBuildReport& report) {
     report = {};
     JunctionInventory inventory;
-    for (const std::string& text : sources.priority_texts) inventory.AddText(text, kRankPriority);
-    for (const std::string& text : NumberWordTexts()) inventory.AddText(text, kRankNumbers);
+    for (const std::string& text : sources.priority_texts)
+        inventory.AddText(text, kRankPriority);
+    for (const std::string& text : NumberWordTexts())
+        inventory.AddText(text, kRankNumbers);
     for (const std::string& form : sources.word_forms) {
         const int rank = IsCapitalised(Cp1250ToUtf8(form)) ? kRankFormsCapitalised : kRankForms;
         inventory.AddText(form, rank);
@@ -233,7 +239,8 @@ std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& s
     // carrier, each carrier word recorded once per round; a last round takes
     // spelled-out words from the best carriers.
     std::set<std::string> missing;
-    for (const auto& [rank, name] : by_need) missing.insert(name);
+    for (const auto& [rank, name] : by_need)
+        missing.insert(name);
     const std::size_t rounds = JunctionInventory::kCarriersPerName + 1;
     for (std::size_t round = 0; round < rounds && !missing.empty(); ++round) {
         const bool spelled_round = round + 1 == rounds;
@@ -250,9 +257,9 @@ std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& s
             ++report.words_synthesised;
             if (synth.Speak(CarrierScript(word), rec.recording)) {
                 rec.alignment = AlignLetters(word, rec.recording.phonemes);
-                const double limit =
-                    spelled_round ? options.spelled_cost_per_letter * word.size() + 1
-                                  : options.alignment_cost_max;
+                const double limit = spelled_round
+                                         ? options.spelled_cost_per_letter * word.size() + 1
+                                         : options.alignment_cost_max;
                 rec.ok = rec.alignment.cost <= limit &&
                          (!spelled_round || rec.alignment.substitutions == 0);
             }
@@ -263,8 +270,8 @@ std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& s
                     ++report.carriers_rejected;
                     if (options.verbose)
                         std::cerr << "voice: no clean " << Cp1250ToUtf8(name) << " in "
-                                  << Cp1250ToUtf8(word) << " (alignment cost "
-                                  << rec.alignment.cost << ")\n";
+                                  << Cp1250ToUtf8(word) << " (alignment cost " << rec.alignment.cost
+                                  << ")\n";
                     continue;
                 }
                 units.push_back({name, std::move(*unit)});
@@ -273,7 +280,8 @@ std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& s
             }
         }
     }
-    for (const std::string& name : missing) report.unrecorded.push_back(name);
+    for (const std::string& name : missing)
+        report.unrecorded.push_back(name);
 
     for (const std::string& letter : letters) {
         Recording r;

@@ -22,9 +22,9 @@ struct VoiceSources {
 };
 
 struct VoiceBuildOptions {
-    std::size_t whole_words_max = 300;       // frequent words of the priority texts...
-    std::size_t whole_word_min_count = 3;    // ...met at least this often
-    double alignment_cost_max = 2.5;         // worse alignments try the next carrier
+    std::size_t whole_words_max = 300;    // frequent words of the priority texts...
+    std::size_t whole_word_min_count = 3; // ...met at least this often
+    double alignment_cost_max = 2.5;      // worse alignments try the next carrier
     // A junction no carrier gave cleanly is taken from its best carrier when
     // the word was only spelled out (letter names: vowels added, no letter
     // changed) at no more than this cost per letter plus one.
@@ -35,12 +35,12 @@ struct VoiceBuildOptions {
 struct VoiceBuildReport {
     std::size_t junctions_needed = 0;
     std::size_t junctions_recorded = 0;
-    std::size_t junctions_dropped = 0;      // over the index's 5000 units
+    std::size_t junctions_dropped = 0; // over the index's 5000 units
     std::size_t words_synthesised = 0;
     std::size_t carriers_rejected = 0;
     std::size_t letters = 0;
     std::size_t whole_words = 0;
-    std::vector<std::string> unrecorded;    // junctions no carrier could give
+    std::vector<std::string> unrecorded; // junctions no carrier could give
 };
 
 // The letters of the alphabet, each a unit: what a word is spelled with.
@@ -62,7 +62,6 @@ std::vector<std::int16_t> CutWholeRecording(const Recording& recording);
 
 // Every unit of the voice.
 std::vector<VoiceUnit> BuildVoiceUnits(EspeakSynth& synth, const VoiceSources& sources,
-                                       const VoiceBuildOptions& options,
-                                       VoiceBuildReport& report);
+                                       const VoiceBuildOptions& options, VoiceBuildReport& report);
 
 } // namespace velunia::voice

@@ -18,9 +18,11 @@ std::vector<std::string> Names(std::string_view list) {
     std::vector<std::string> names;
     std::size_t i = 0;
     while (i < list.size()) {
-        while (i < list.size() && list[i] == ' ') ++i;
+        while (i < list.size() && list[i] == ' ')
+            ++i;
         const std::size_t start = i;
-        while (i < list.size() && list[i] != ' ') ++i;
+        while (i < list.size() && list[i] != ' ')
+            ++i;
         if (i > start) names.emplace_back(list.substr(start, i - start));
     }
     return names;
@@ -79,13 +81,19 @@ ReadingShares MeasureReadings(const std::vector<std::string>& texts, const UnitL
                 UnitsOfWord(tokens[t], t > 0 ? std::string_view(tokens[t - 1]) : "", voice);
             ++shares.words;
             switch (w.reading) {
-            case WordReading::kJunctions: ++shares.junctions; break;
-            case WordReading::kWholeUnit: ++shares.whole; break;
+            case WordReading::kJunctions:
+                ++shares.junctions;
+                break;
+            case WordReading::kWholeUnit:
+                ++shares.whole;
+                break;
             case WordReading::kLetters:
                 ++shares.letters;
                 shares.spelled.push_back(tokens[t]);
                 break;
-            case WordReading::kSilent: ++shares.silent; break;
+            case WordReading::kSilent:
+                ++shares.silent;
+                break;
             }
         }
     }

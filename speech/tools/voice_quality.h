@@ -34,10 +34,10 @@ class LoadedVoice {
 
 struct ReadingShares {
     std::size_t words = 0;
-    std::size_t junctions = 0;   // spoken by their junctions
-    std::size_t whole = 0;       // by a whole-word unit
-    std::size_t letters = 0;     // spelled
-    std::size_t silent = 0;      // nothing to say
+    std::size_t junctions = 0;        // spoken by their junctions
+    std::size_t whole = 0;            // by a whole-word unit
+    std::size_t letters = 0;          // spelled
+    std::size_t silent = 0;           // nothing to say
     std::vector<std::string> spelled; // the words spelled, as met
 
     // Share of words not spelled: junctions or whole units (1 when no words).
@@ -52,7 +52,7 @@ struct JumpFigures {
     int largest_join = 0;        // largest |first sample - last sample before it|
     std::string largest_join_at; // "left right" names of that join
     double mean_join = 0;
-    int largest_inside = 0;      // largest step inside the units those utterances used
+    int largest_inside = 0; // largest step inside the units those utterances used
 };
 
 JumpFigures MeasureJumps(const std::vector<std::string>& texts, const LoadedVoice& voice);
