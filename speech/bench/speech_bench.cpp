@@ -57,6 +57,7 @@ void BM_VeluniaSpeak(benchmark::State& state) {
 // The same with a freshly opened engine for every pass: the index is loaded
 // and every segment read from the sound file and unscrambled again.
 void BM_VeluniaSpeakFreshEngine(benchmark::State& state) {
+    std::size_t ms = 0;
     for (auto _ : state) {
         SpeechEngine engine;
         const SpeechResult opened = engine.Open(g_data, g_out);
@@ -70,8 +71,11 @@ void BM_VeluniaSpeakFreshEngine(benchmark::State& state) {
                 state.SkipWithError(spoken.result.message.c_str());
                 return;
             }
+            ms += spoken.duration_ms;
         }
     }
+    state.counters["speech_s/iter"] =
+        static_cast<double>(ms) / 1000.0 / static_cast<double>(state.iterations());
 }
 
 std::vector<short>* g_espeak_samples = nullptr;
