@@ -13,7 +13,6 @@
 
 #include "app/terminal/question_road.h"
 #include "app/terminal/terminal_command.h"
-#include "app/terminal/terminal_io.h"
 #include "text/case_fold.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
@@ -31,7 +30,7 @@ enum class Confirmation { kAccept, kKeepTyped, kTypeAgain };
 
 // The confirmation dialog's three buttons as one keystroke each.
 Confirmation AskConfirmation() {
-    Print(std::cout, "  [d] Da   [n] Nu (aşa cum am tastat)   [t] Doresc să tastez din nou: ");
+    std::cout << TerminalText("  [d] Da   [n] Nu (aşa cum am tastat)   [t] Doresc să tastez din nou: ");
     std::cout.flush();
     std::string reply;
     if (!std::getline(std::cin, reply)) return Confirmation::kTypeAgain;
@@ -54,12 +53,13 @@ int RunInteractive(const Options& options) {
     }
     const bool terminal = ::isatty(0) && ::isatty(1);
     if (terminal) {
-        Print(std::cout, "Velunia: helău, voi încerca să răspund la întrebările dumneavoastră "
-                         "tastate.\n(Scrieţi \"iesire\" sau apăsaţi Ctrl+D ca să încheiaţi.)\n");
+        std::cout << TerminalText("Velunia: helău, voi încerca să răspund la întrebările "
+                                  "dumneavoastră tastate.\n(Scrieţi \"iesire\" sau apăsaţi Ctrl+D "
+                                  "ca să încheiaţi.)\n");
     }
     for (;;) {
         if (terminal) {
-            Print(std::cout, "\nÎntrebare: ");
+            std::cout << TerminalText("\nÎntrebare: ");
             std::cout.flush();
         }
         std::string line;
@@ -67,7 +67,7 @@ int RunInteractive(const Options& options) {
         const std::string typed = Utf8ToCp1250(Trimmed(line));
         if (typed == "iesire" || typed == "ie\xBAire") break;
         if (typed.empty()) {
-            if (terminal) Print(std::cout, "Completati intrebarea !\n");
+            if (terminal) std::cout << TerminalText("Completati intrebarea !\n");
             continue;
         }
         const std::string restored = road.Restore(typed);
