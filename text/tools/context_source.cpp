@@ -100,6 +100,14 @@ void CheckExpressions(SectionLines& s, Checker& check) {
         if (pair != std::string_view::npos && pair < rest.find('('))
             check.Width(n, "filtrul", Trim(rest.substr(0, pair)), kExpressionFilterWidth);
         check.Width(n, "conditia dreapta", Trim(rest.substr(close + 1)), kExpressionConditionWidth);
+        const std::string_view filter_text = TrimField(e.endingFilter);
+        for (std::size_t start = 0; start <= filter_text.size();) {
+            std::size_t amp = filter_text.find('&', start);
+            if (amp == std::string_view::npos) amp = filter_text.size();
+            const std::string_view item = Trim(filter_text.substr(start, amp - start));
+            if (item == "~" || item == "!~") check.Error(n, "filtru fara terminatie: \"" + std::string(item) + "\"");
+            start = amp + 1;
+        }
         const std::string_view left = TrimField(e.left);
         if (left.size() >= kExpressionConditionWidth)
             check.Error(n, "conditia stanga are mai mult de " + Number(kExpressionConditionWidth) + " caractere");
@@ -220,6 +228,32 @@ SectionLines ReadSectionSource(ContextSection section, std::string_view utf8) {
     case ContextSection::kDictionary: CheckDictionary(s, check); break;
     }
     return s;
+}
+
+std::vector<SourceProblem> CheckCodeReferences(
+    const std::array<SectionLines, kContextSectionCount>& s) {
+    std::set<int> known;
+    for (const std::string& line : s[static_cast<int>(ContextSection::kCodes)].lines)
+        if (const std::optional<CodeEntry> entry = ParseCodeLine(line, false)) known.insert(entry->code);
+    std::vector<SourceProblem> problems;
+    for (ContextSection section :
+         {ContextSection::kContexts, ContextSection::kExpressions, ContextSection::kCodes}) {
+        const std::vector<std::string>& lines = s[static_cast<int>(section)].lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            for (std::size_t at = line.find('$'); at != std::string::npos; at = line.find('$', at + 1)) {
+                std::size_t end = at + 1;
+                int code = 0;
+                while (end < line.size() && end < at + 4 && line[end] >= '0' && line[end] <= '9')
+                    code = code * 10 + (line[end++] - '0');
+                if (end == at + 1 || !known.count(code))
+                    problems.push_back({i + 1, std::string(ContextSectionName(section)) +
+                                                   ": codul \"" + line.substr(at, end - at) +
+                                                   "\" nu este in sectiunea codes"});
+            }
+        }
+    }
+    return problems;
 }
 
 std::vector<std::string> ContextPlainLines(const std::array<SectionLines, kContextSectionCount>& s) {

@@ -46,6 +46,7 @@ TEST(ContextSource, ChecksEachSectionAgainstItsLimits) {
         {ContextSection::kContexts, long_key + " (x)\nsa fara forma\n", {1, 2}},
         {ContextSection::kExpressions, "#vrb@  <a (x) b\n#sub@~a  (x)\n", {}},
         {ContextSection::kExpressions, "#vrb@  <a (x)\n\n#vrb <a\n", {2, 3}},
+        {ContextSection::kExpressions, "#vrb@~a&!~  (x)\n#vrb@~  (x)\n#vrb@!~e & ~a  (x)\n", {1, 2}},
         {ContextSection::kCodes, "12 de la\n\n501 mare mic\n", {}},
         {ContextSection::kCodes, "12 de\nx de la\n1000 a b\n13 a b\n13 a c\n0 a b\n", {1, 2, 3, 5, 6}},
         {ContextSection::kCodesUpper, "12 de\n", {}},
@@ -59,6 +60,18 @@ TEST(ContextSource, ChecksEachSectionAgainstItsLimits) {
     std::string many;
     for (int i = 0; i < 101; ++i) many += "#vrb@  (x)\n";
     EXPECT_FALSE(ReadSectionSource(ContextSection::kExpressions, many).errors.empty());
+}
+
+TEST(ContextSource, CodesNamedByRulesMustExist) {
+    std::array<SectionLines, kContextSectionCount> sections;
+    sections[0] = ReadSectionSource(ContextSection::kContexts, "sa (s)\nsa $12 (sa) >$77\n");
+    sections[1] = ReadSectionSource(ContextSection::kExpressions, "#vrb@  <$ (x)\n");
+    sections[2] = ReadSectionSource(ContextSection::kCodes, "12 de la\n501 mare, $12, $13\n");
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (const SourceProblem& p : CheckCodeReferences(sections))
+        found.emplace_back(p.line, p.text.substr(0, p.text.find(':')));
+    EXPECT_EQ(found, (std::vector<std::pair<std::size_t, std::string>>{
+                         {2, "contexts"}, {1, "expressions"}, {2, "codes"}}));
 }
 
 TEST(ContextSource, DictionaryIsSortedByKeyKeepingCandidateOrder) {

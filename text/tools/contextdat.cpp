@@ -106,6 +106,13 @@ int Build(int argc, char** argv) {
         ok = LoadSection(section, it->second, sections[static_cast<int>(section)]) && ok;
     }
     if (!ok) return 1;
+    const std::vector<SourceProblem> references = CheckCodeReferences(sections);
+    for (const SourceProblem& p : references) {
+        std::cerr << "contextdat: linia " << p.line << ": eroare: ";
+        Say(std::cerr, p.text);
+        std::cerr << "\n";
+    }
+    if (!references.empty()) return 1;
 
     ContextLineWriter writer;
     for (const std::string& line : ContextPlainLines(sections)) writer.Add(line);
