@@ -12,7 +12,7 @@ namespace {
 
 using Matches = std::vector<AnswerMatch>;
 
-class Choice : public ::testing::Test {
+class SemnifChoice : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(index_.SemnifReset(dir_.dir()), SemnifStatus::kOk); }
 
@@ -33,7 +33,7 @@ class Choice : public ::testing::Test {
     QuestionTable table_;
 };
 
-TEST_F(Choice, TheQuestionThatHoldsAllClassesWithTheFewestWordsWins) {
+TEST_F(SemnifChoice, TheQuestionThatHoldsAllClassesWithTheFewestWordsWins) {
     Question(10, "30 31");          // creez un deviz
     Question(14, "30 34 31 51");    // adaug un articol
     Question(16, "30 37");          // tipăresc un deviz
@@ -60,27 +60,27 @@ TEST_F(Choice, TheQuestionThatHoldsAllClassesWithTheFewestWordsWins) {
     }
 }
 
-TEST_F(Choice, WordCountsThreeAndFiveGiveTheThree) {
+TEST_F(SemnifChoice, WordCountsThreeAndFiveGiveTheThree) {
     Question(1, "1 2 3 4 5");
     Question(2, "3 2 1");
     EXPECT_EQ(Choose("1 2").matches, (Matches{{2, 2}}));
 }
 
-TEST_F(Choice, OnlyTheFirstClassIndexedForAQuestionGivesNothing) {
+TEST_F(SemnifChoice, OnlyTheFirstClassIndexedForAQuestionGivesNothing) {
     Question(5, "40 41");
     Question(6, "42");
     EXPECT_EQ(Choose("40 42").result(), 0);
     EXPECT_EQ(Choose("42 40").result(), 0);
 }
 
-TEST_F(Choice, OrderDecidesBetweenEqualWordCounts) {
+TEST_F(SemnifChoice, OrderDecidesBetweenEqualWordCounts) {
     Question(3, "7 8");
     Question(4, "8 7");
     EXPECT_EQ(Choose("8 7").matches, (Matches{{4, 2}, {3, 1}}));
     EXPECT_EQ(Choose("7 8").matches, (Matches{{3, 1}, {4, 2}}));
 }
 
-TEST_F(Choice, ClassNumbersAreWholeWordsOfTheAnnotation) {
+TEST_F(SemnifChoice, ClassNumbersAreWholeWordsOfTheAnnotation) {
     // The table says 12 and 13 for id 9, but the index (built from another
     // text) holds 2 for it: "2" must not be found inside "12".
     test::AddAnnotated(table_, 9, "12 13", 2);
@@ -89,14 +89,14 @@ TEST_F(Choice, ClassNumbersAreWholeWordsOfTheAnnotation) {
     EXPECT_EQ(Choose("13").matches, (Matches{{9, 1}}));
 }
 
-TEST_F(Choice, DuplicateIdsUseTheirFirstEntryThatQualifies) {
+TEST_F(SemnifChoice, DuplicateIdsUseTheirFirstEntryThatQualifies) {
     Question(20, "1 2 3");
     Question(20, "1 2");
     EXPECT_EQ(Choose("1 2").matches, (Matches{{20, 2}}));
     EXPECT_EQ(Choose("3").matches, (Matches{{20, 1}}));
 }
 
-TEST_F(Choice, FailuresAndTheirMessages) {
+TEST_F(SemnifChoice, FailuresAndTheirMessages) {
     const AnswerChoiceResult blank = Choose("   ");
     EXPECT_EQ(blank.status, AnswerChoiceStatus::kNoWords);
     EXPECT_EQ(blank.result(), -2);
@@ -114,7 +114,7 @@ TEST_F(Choice, FailuresAndTheirMessages) {
     EXPECT_TRUE(closed.message.empty());
 }
 
-TEST(AnswerChoiceStatus, NamesAndCodes) {
+TEST(SemnifChoiceStatus, NamesAndCodes) {
     EXPECT_STREQ(AnswerChoiceStatusName(AnswerChoiceStatus::kOverflow), "kOverflow");
     EXPECT_EQ(static_cast<int>(AnswerChoiceStatus::kOverflow), -4);
     EXPECT_EQ(static_cast<int>(AnswerChoiceStatus::kLookupFailed), -5);

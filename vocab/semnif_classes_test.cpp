@@ -21,7 +21,7 @@ CodeEntry Code(int code, const std::string& body) {
             PadField(body, kCodeBodyWidth)};
 }
 
-TEST(ClassDefinitionItems, CutsTrimsAndDropsABlankLastItem) {
+TEST(SemnifClassItems, CutsTrimsAndDropsABlankLastItem) {
     EXPECT_EQ(ClassDefinitionItems(PadField("DEVIZ", 2400)), Items{"DEVIZ"});
     EXPECT_EQ(ClassDefinitionItems(" NU ,\t>SE, >MERGE ,  "), (Items{"NU", ">SE", ">MERGE"}));
     EXPECT_EQ(ClassDefinitionItems("A,,B"), (Items{"A", "", "B"}));
@@ -32,7 +32,7 @@ TEST(ClassDefinitionItems, CutsTrimsAndDropsABlankLastItem) {
     EXPECT_EQ(ClassDefinitionItems(late), (Items{"", "LATE"}));
 }
 
-class ClassBook : public ::testing::Test {
+class SemnifClassBook : public ::testing::Test {
   protected:
     // The score of `number` on the upper-case words of `text`.
     int Score(const SemanticClassBook& book, int number, const std::string& text, int trigger = 7) {
@@ -49,7 +49,7 @@ struct ScoreRow {
     int score; // 0: does not qualify
 };
 
-TEST_F(ClassBook, ItemsMatchInOrderAndScoreAtTheFirstMatch) {
+TEST_F(SemnifClassBook, ItemsMatchInOrderAndScoreAtTheFirstMatch) {
     const std::vector<CodeEntry> codes = {
         Code(12, "COPIE DE SIGURAN\xDE\xC3"),         // phrase
         Code(510, "PRINTEZ TIP\xC3RESC $12"),          // list with a phrase in it
@@ -90,7 +90,7 @@ TEST_F(ClassBook, ItemsMatchInOrderAndScoreAtTheFirstMatch) {
     EXPECT_TRUE(messages_.messages.empty());
 }
 
-TEST_F(ClassBook, RepeatedNumbersAreVariantsTriedInOrder) {
+TEST_F(SemnifClassBook, RepeatedNumbersAreVariantsTriedInOrder) {
     const std::vector<SemanticClass> classes = {
         Class(81, "NU, >PORNE\xAATE"),
         Class(81, "NU, >SE, >DESCHIDE"),
@@ -106,7 +106,7 @@ TEST_F(ClassBook, RepeatedNumbersAreVariantsTriedInOrder) {
     EXPECT_EQ(Score(book, 91, "ORICE"), 0) << "a class without a definition never qualifies";
 }
 
-TEST_F(ClassBook, UnknownCodesFailTheirItemAndAreReportedOncePerQuestion) {
+TEST_F(SemnifClassBook, UnknownCodesFailTheirItemAndAreReportedOncePerQuestion) {
     const std::vector<SemanticClass> classes = {Class(5, "$777, DEVIZ"), Class(6, "$")};
     const std::vector<CodeEntry> codes = {Code(600, "$777 DEVIZ")};
     const SemanticClassBook book(classes, codes);
@@ -122,7 +122,7 @@ TEST_F(ClassBook, UnknownCodesFailTheirItemAndAreReportedOncePerQuestion) {
     EXPECT_EQ(messages_.messages, expected);
 }
 
-TEST_F(ClassBook, ListsThatNameEachOtherEndTheirSearch) {
+TEST_F(SemnifClassBook, ListsThatNameEachOtherEndTheirSearch) {
     const std::vector<SemanticClass> classes = {Class(5, "$600")};
     const std::vector<CodeEntry> codes = {Code(600, "$601"), Code(601, "$600")};
     const SemanticClassBook book(classes, codes);

@@ -11,7 +11,7 @@ namespace {
 
 using Classes = std::vector<std::int16_t>;
 
-TEST(SemanticDictionary, KeyIsTheUpperCaseWordIn30Bytes) {
+TEST(SemnifDictionary, KeyIsTheUpperCaseWordIn30Bytes) {
     EXPECT_EQ(SemanticDictionaryKey("deviz"), "DEVIZ" + std::string(25, ' '));
     // ă and â both become Ă; ş becomes Ş.
     EXPECT_EQ(SemanticDictionaryKey("t\xE2rg \xBA"), "T\xC3RG \xAA" + std::string(24, ' '));
@@ -19,7 +19,7 @@ TEST(SemanticDictionary, KeyIsTheUpperCaseWordIn30Bytes) {
     EXPECT_EQ(SemanticDictionaryKey(std::string(40, 'a')), std::string(24, 'A') + std::string(6, ' '));
 }
 
-TEST(SemanticDictionary, WrittenClassesReadBackUnderAnySpellingOfTheCase) {
+TEST(SemnifDictionary, WrittenClassesReadBackUnderAnySpellingOfTheCase) {
     test::ScratchDir dir;
     test::OpenedVoc voc = test::CreateAndOpen(dir, "sabcuv.dat", 100);
     const Classes classes = {30, 7, 300, -2};
@@ -37,7 +37,7 @@ TEST(SemanticDictionary, WrittenClassesReadBackUnderAnySpellingOfTheCase) {
     EXPECT_EQ(ReadWordClasses(voc.h(), voc.n, "gol"), Classes{});
 }
 
-TEST(SemanticDictionary, ClosedOrForeignFilesGiveNoClasses) {
+TEST(SemnifDictionary, ClosedOrForeignFilesGiveNoClasses) {
     EXPECT_EQ(ReadWordClasses(0, 97, "deviz"), Classes{});
     test::ScratchDir dir;
     test::OpenedVoc voc = test::CreateAndOpen(dir, "sabcuv.dat", 10);

@@ -7,7 +7,7 @@
 namespace velunia {
 namespace {
 
-class Meanings : public ::testing::Test {
+class SemnifMeanings : public ::testing::Test {
   protected:
     void SetUp() override {
         dictionary_ = test::MakeDictionary(dir_, {
@@ -44,7 +44,7 @@ struct MeaningsRow {
     std::string meanings;
 };
 
-TEST_F(Meanings, ClassesOfTheWordsThatQualifyByDescendingScore) {
+TEST_F(SemnifMeanings, ClassesOfTheWordsThatQualifyByDescendingScore) {
     const std::vector<MeaningsRow> rows = {
         {"Cum tip\xE3resc un deviz?", "30 37"},
         {"cum tiparesc devizul", "30 37"},
@@ -65,18 +65,18 @@ TEST_F(Meanings, ClassesOfTheWordsThatQualifyByDescendingScore) {
     }
 }
 
-TEST_F(Meanings, DisplayTextCarriesTheHeading) {
+TEST_F(SemnifMeanings, DisplayTextCarriesTheHeading) {
     EXPECT_EQ(Run("tiparesc devizul").DisplayText(), "Semnificatii semantice:30 37");
     EXPECT_EQ(Run("nimic").DisplayText(), "Semnificatii semantice:");
 }
 
-TEST_F(Meanings, WithoutADictionaryNoWordHasAClass) {
+TEST_F(SemnifMeanings, WithoutADictionaryNoWordHasAClass) {
     const SemanticClassBook book(classes_, {});
     const SemanticAnalyser analyser(0, 0, book, messages_);
     EXPECT_TRUE(analyser.SemanticMeanings("tiparesc devizul").empty());
 }
 
-TEST(MeaningsText, NumbersThatDoNotFitWholeAreLeftOut) {
+TEST(SemnifMeaningsText, NumbersThatDoNotFitWholeAreLeftOut) {
     std::vector<int> classes(200, 1234); // 5 characters each with the blank
     const std::string text = MeaningsText(classes);
     ASSERT_EQ(text.size(), kMeaningsWidth);

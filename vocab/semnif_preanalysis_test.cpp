@@ -7,7 +7,7 @@
 namespace velunia {
 namespace {
 
-TEST(PreAnalysis, EveryEntryGetsItsAnnotationAndWordCount) {
+TEST(SemnifPreAnalysis, EveryEntryGetsItsAnnotationAndWordCount) {
     test::ScratchDir dir;
     test::OpenedVoc dictionary =
         test::MakeDictionary(dir, {{"tiparesc", {37}}, {"deviz", {30}}, {"nou", {31}}});
@@ -30,7 +30,7 @@ TEST(PreAnalysis, EveryEntryGetsItsAnnotationAndWordCount) {
     EXPECT_EQ(table.At(2)->word_count, 0);
 }
 
-TEST(AnnotationField, CutsAt150BeforeANumberThatWouldNotFit) {
+TEST(SemnifAnnotationField, CutsAt150BeforeANumberThatWouldNotFit) {
     std::string meanings;
     for (int i = 0; i < 40; ++i) meanings += (i ? " " : "") + std::to_string(1000 + i);
     const std::string field = AnnotationField(PadField(meanings, kMeaningsWidth));

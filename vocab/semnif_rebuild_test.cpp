@@ -20,7 +20,7 @@ std::string ReadBytes(const std::string& path) {
     return out.str();
 }
 
-class Rebuild : public ::testing::Test {
+class SemnifRebuilding : public ::testing::Test {
   protected:
     void SetUp() override {
         dictionary_ = test::MakeDictionary(dir_, {{"tiparesc", {37}},
@@ -55,7 +55,7 @@ class Rebuild : public ::testing::Test {
     std::vector<std::string> shown_;
 };
 
-TEST_F(Rebuild, IndexesEveryQuestionWithMeaningsAndWritesTheReport) {
+TEST_F(SemnifRebuilding, IndexesEveryQuestionWithMeaningsAndWritesTheReport) {
     const SemnifRebuildResult r = Run();
     ASSERT_EQ(r.status, SemnifRebuildStatus::kOk);
     EXPECT_EQ(r.questions, 4u);
@@ -82,7 +82,7 @@ TEST_F(Rebuild, IndexesEveryQuestionWithMeaningsAndWritesTheReport) {
     EXPECT_TRUE(messages_.messages.empty());
 }
 
-TEST_F(Rebuild, RebuildingTwiceGivesTheSameIndex) {
+TEST_F(SemnifRebuilding, RebuildingTwiceGivesTheSameIndex) {
     ASSERT_EQ(Run().status, SemnifRebuildStatus::kOk);
     index_.Close();
     const std::string first = ReadBytes(dir_.File("SEMNIF.VOC"));
@@ -92,7 +92,7 @@ TEST_F(Rebuild, RebuildingTwiceGivesTheSameIndex) {
     EXPECT_EQ(first.size(), 500u * 512u);
 }
 
-TEST_F(Rebuild, TheRebuiltFileOpensAtStartUp) {
+TEST_F(SemnifRebuilding, TheRebuiltFileOpensAtStartUp) {
     ASSERT_EQ(Run().status, SemnifRebuildStatus::kOk);
     index_.Close();
     SemanticIndex reopened;
@@ -103,7 +103,7 @@ TEST_F(Rebuild, TheRebuiltFileOpensAtStartUp) {
     EXPECT_GT(reopened.index()->count, 0);
 }
 
-TEST_F(Rebuild, AFolderThatCannotHoldTheIndexIsReported) {
+TEST_F(SemnifRebuilding, AFolderThatCannotHoldTheIndexIsReported) {
     const std::string missing = dir_.File("nu/exista");
     CollectingMessageSink dialog;
     const SemnifRebuildResult r =

@@ -35,7 +35,7 @@ clasa 30 deviz
 cuvinte: @deviz
 )");
 
-class Source : public ::testing::Test {
+class SemnifSource : public ::testing::Test {
   protected:
     void SetUp() override {
         SemanticSourceError error;
@@ -49,7 +49,7 @@ class Source : public ::testing::Test {
     std::vector<std::string> word_forms_ = {"imprima", "imprimat", "imprimeu", "imprimeuri", "inel"};
 };
 
-TEST_F(Source, ReadsBlocksAndTheirLines) {
+TEST_F(SemnifSource, ReadsBlocksAndTheirLines) {
     ASSERT_EQ(source_.blocks.size(), 4u);
     EXPECT_EQ(source_.blocks[0].number, 37);
     EXPECT_EQ(source_.blocks[0].name, Utf8(u8"tipărire"));
@@ -59,7 +59,7 @@ TEST_F(Source, ReadsBlocksAndTheirLines) {
     EXPECT_EQ(SourceLemmaTokens(source_), (std::vector<std::string>{Utf8(u8"@tipăresc"), "@deviz"}));
 }
 
-TEST_F(Source, WordsGetTheirClassesWithAndWithoutDiacritics) {
+TEST_F(SemnifSource, WordsGetTheirClassesWithAndWithoutDiacritics) {
     SemanticVocabulary v;
     SemanticSourceError error;
     ASSERT_TRUE(BuildSemanticVocabulary(source_, lemmas_, word_forms_, v, error)) << error.text;
@@ -74,7 +74,7 @@ TEST_F(Source, WordsGetTheirClassesWithAndWithoutDiacritics) {
     for (const auto& [word, classes] : expected) EXPECT_EQ(v.words[word], classes) << word;
 }
 
-TEST_F(Source, DefinitionsComeUpperCaseBothWaysWithTheStarExpanded) {
+TEST_F(SemnifSource, DefinitionsComeUpperCaseBothWaysWithTheStarExpanded) {
     SemanticVocabulary v;
     SemanticSourceError error;
     ASSERT_TRUE(BuildSemanticVocabulary(source_, lemmas_, word_forms_, v, error));
@@ -96,7 +96,7 @@ struct BadRow {
     int line;
 };
 
-TEST(SourceErrors, MalformedLinesAreReportedWithTheirLine) {
+TEST(SemnifSourceErrors, MalformedLinesAreReportedWithTheirLine) {
     const std::vector<BadRow> rows = {
         {"cuvinte: a\n", 1},
         {"clasa 1 a\nclasa 1 b\n", 2},
@@ -115,7 +115,7 @@ TEST(SourceErrors, MalformedLinesAreReportedWithTheirLine) {
     }
 }
 
-TEST(SourceErrors, TokensThatGiveNoFormStopTheBuild) {
+TEST(SemnifSourceErrors, TokensThatGiveNoFormStopTheBuild) {
     for (const std::string text : {"clasa 5 a\ncuvinte: @necunoscut\n", "clasa 5 a\ncuvinte: zzz*\n"}) {
         SemanticSource source;
         SemanticSourceError error;
@@ -126,7 +126,7 @@ TEST(SourceErrors, TokensThatGiveNoFormStopTheBuild) {
     }
 }
 
-TEST(LemmaMarkers, SurviveTheRoundTripAndSelectDictionaryLines) {
+TEST(SemnifLemmaMarkers, SurviveTheRoundTripAndSelectDictionaryLines) {
     EXPECT_EQ(LemmaMarker("@calculator/P"), "@@@calculator|P");
     EXPECT_EQ(LemmaOfMarker("@@@calculator|P\r"), "@calculator/P");
     EXPECT_EQ(LemmaOfMarker("calculator"), "");
