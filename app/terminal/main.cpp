@@ -24,7 +24,7 @@ int RunHelp(const Options&, const std::vector<std::string>&);
 const Command kCommands[] = {
     {"help", "velunia help", RunHelp},
     {"speak", "velunia speak [--out DOSAR] TEXT  (scrie vorbeste.wav, offjonct.txt)", RunSpeak},
-    {"restore", "velunia restore [TEXT...]  (pune diacriticele înapoi)", RunRestore},
+    {"restore", "velunia restore [TEXT...]  (reface diacriticele)", RunRestore},
     {"ask", "velunia ask [--json] TEXT  (răspunsul la o întrebare)", RunAsk},
     {"evaluate-answers", "velunia evaluate-answers [--verbose] FIŞIER  (cât de des vine răspunsul aşteptat)", RunEvaluateAnswers},
 };
