@@ -9,6 +9,7 @@ mkdir -p "$APP"
 bash "$ROOT/scripts/build-knowledge.sh"
 bash "$ROOT/scripts/build-voice.sh"
 
+bash "$ROOT/scripts/build-language-data.sh"
 bash "$ROOT/scripts/build-context.sh"
 bash "$ROOT/scripts/build-knowledge.sh" index
 echo "data: program folder ready in build/app/"

@@ -16,6 +16,7 @@ namespace velunia::terminal {
 int RunRestore(const Options&, const std::vector<std::string>&); // restore_command.cpp
 int RunAsk(const Options&, const std::vector<std::string>&); // ask_command.cpp
 int RunEvaluateAnswers(const Options&, const std::vector<std::string>&); // evaluate_answers_command.cpp
+int RunEvaluate(const Options&, const std::vector<std::string>&); // evaluate_command.cpp
 namespace {
 
 int RunHelp(const Options&, const std::vector<std::string>&);
@@ -27,6 +28,7 @@ const Command kCommands[] = {
     {"restore", "velunia restore [TEXT...]  (reface diacriticele)", RunRestore},
     {"ask", "velunia ask [--json] TEXT  (răspunsul la o întrebare)", RunAsk},
     {"evaluate-answers", "velunia evaluate-answers [--verbose] FIŞIER  (cât de des vine răspunsul aşteptat)", RunEvaluateAnswers},
+    {"evaluate", "velunia evaluate FIŞIER...  (cât de bine se refac diacriticele)", RunEvaluate},
 };
 
 int RunHelp(const Options&, const std::vector<std::string>&) {

@@ -1,0 +1,108 @@
+// Learning the contexts table (section 1 of context.dat) from text with
+// diacritics.
+//
+// For every key whose dictionary spellings differ, the corpus words of that
+// key are collected with the window that restoration will see: up to 14
+// words on each side, written as typed keys (lower case, no diacritics), the
+// left side stopping at the start of the sentence, each neighbour with the
+// class tags of its dictionary records. Conditions are drawn from that window
+// in the pattern language restoration reads:
+//   "<w", "<w2, <w1", ">w", ">w1, >w2", "<w" with ">w", "w" (anywhere on
+//   that side), "<#tags" / ">#tags" (the neighbour's classes), "#poz1" and
+//   "#poz9" (first or last word).
+// Per key a decision list is grown greedily: the default is the most frequent
+// spelling, and each case added is the one that corrects the most words that
+// no earlier case caught, net of the words it would spoil (words written
+// without diacritics weigh more, see LearnOptions::plainWeight). The keys whose
+// cases gain most get the table's entries.
+#pragma once
+
+#include "language/dictionary_select.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace velunia::language {
+
+inline constexpr std::size_t kMaxContextEntries = 999;
+inline constexpr std::size_t kMaxContextCases = 50;
+inline constexpr std::size_t kContextConditionWidth = 100;
+inline constexpr int kWindowWords = 14;
+
+struct LearnOptions {
+    std::size_t maxEntries = kMaxContextEntries;
+    std::size_t maxCases = kMaxContextCases;
+    int minGain = 2;          // words a case must correct, net
+    int minSupport = 3;       // words a case must hold for
+    double minPrecision = 0.6; // share of the words it holds for that it gets right
+    // A word written without diacritics counts this many times: a plain word
+    // that restoration spoils is a worse fault (the user typed it right) than
+    // a diacritic left out.
+    int plainWeight = 3;
+};
+
+struct ContextCase {
+    std::string form;
+    std::string left;
+    std::string right;
+};
+
+struct ContextEntryDraft {
+    std::string key;
+    std::string defaultForm;
+    std::vector<ContextCase> cases;
+    long occurrences = 0; // corpus words of the key
+    long gain = 0;        // words the cases correct beyond the default, on the corpus
+    long weightedGain = 0; // the same, plain words weighing plainWeight
+};
+
+struct LearnReport {
+    long ambiguousWords = 0;    // corpus words of keys with several spellings
+    long unknownSpelling = 0;   // of those, spelt in a way the dictionary lacks
+    long keysSeen = 0;          // ambiguous keys the corpus has
+    long defaultCorrect = 0;    // words the default alone gets right (all ambiguous keys)
+    long learnedCorrect = 0;    // words the table gets right (keys with an entry), plus defaults elsewhere
+    std::size_t entries = 0;
+    std::size_t cases = 0;
+};
+
+class ContextLearner {
+public:
+    ContextLearner(const std::vector<DictionaryRecord>& dictionary, LearnOptions options);
+
+    // Adds the windows of the ambiguous words of UTF-8 corpus lines.
+    void AddLines(std::string_view utf8Lines);
+
+    // The table, keys ordered by their gain, at most maxEntries.
+    std::vector<ContextEntryDraft> Learn(LearnReport& report) const;
+
+private:
+    struct KeyInfo {
+        std::vector<std::string> forms;   // distinct spellings, dictionary order
+        std::vector<std::string> classes; // class texts of all its records
+    };
+    struct Occurrence {
+        int truth; // index into the key's forms
+        std::vector<std::uint32_t> features;
+    };
+    std::uint32_t FeatureId(const std::string& left, const std::string& right);
+    const KeyInfo* Find(const std::string& key) const;
+
+    LearnOptions options_;
+    std::unordered_map<std::string, KeyInfo> keys_;
+    std::unordered_map<std::string, std::vector<Occurrence>> occurrences_;
+    std::unordered_map<std::string, std::uint32_t> featureIds_;
+    std::vector<std::pair<std::string, std::string>> features_; // left, right condition
+    long ambiguousWords_ = 0;
+    long unknownSpelling_ = 0;
+};
+
+// The section 1 lines of a table: "key (default)", then "key left (form) right"
+// for each case.
+std::string FormatContextLines(const std::vector<ContextEntryDraft>& entries);
+
+} // namespace velunia::language

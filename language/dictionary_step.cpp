@@ -1,0 +1,77 @@
+// `langdata dictionary`: section 6, the word-form dictionary.
+#include "language/corpus_counts.h"
+#include "language/dictionary_select.h"
+#include "language/file_io.h"
+#include "language/form_table.h"
+#include "language/langdata_steps.h"
+#include "language/word_list_file.h"
+#include "text/codepage.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace velunia::language {
+
+int RunDictionaryStep(const StepArgs& args) {
+    if (!args.Require({"forms", "corpus", "out"})) return 2;
+    std::string text;
+    auto read = [&](const std::string& path) {
+        if (ReadWholeFile(path, text)) return true;
+        std::cerr << "langdata dictionary: nu pot citi " << path << "\n";
+        return false;
+    };
+    FormTable forms;
+    if (!read(args.Get("forms"))) return 1;
+    forms.Read(text);
+    CorpusCounts counts;
+    if (!read(args.Get("corpus"))) return 1;
+    counts.AddLines(text);
+    SelectionOptions options;
+    if (!args.Get("keep").empty()) {
+        if (!read(args.Get("keep"))) return 1;
+        options.keep = ParseWordList(text);
+    }
+    if (!args.Get("drop").empty()) {
+        if (!read(args.Get("drop"))) return 1;
+        options.drop = ParseWordList(text);
+    }
+    if (!args.Get("limit").empty()) options.limit = std::stoul(args.Get("limit"));
+    if (!args.Get("plain-weight").empty()) options.plainWeight = static_cast<std::uint32_t>(std::stoul(args.Get("plain-weight")));
+
+    SelectionReport report;
+    const std::vector<DictionaryRecord> records = SelectDictionary(forms, counts, options, report);
+    std::string out;
+    out.reserve(records.size() * 110);
+    for (const DictionaryRecord& r : records) {
+        out += Cp1250ToUtf8(FormatRecord(r));
+        out += '\n';
+    }
+    if (!WriteWholeFile(args.Get("out"), out)) {
+        std::cerr << "langdata dictionary: nu pot scrie " << args.Get("out") << "\n";
+        return 1;
+    }
+
+    std::ostringstream note;
+    note << "dictionary: " << report.records << " records for " << report.seenKept + report.unseenKept +
+                                                                    report.plainStemsKept
+         << " keys\n"
+         << "  keys with a diacritic spelling: " << report.keysWithDiacritic << " (" << report.keysSeen
+         << " in the corpus)\n"
+         << "  kept: " << report.seenKept << " keys the corpus has, " << report.unseenKept
+         << " it lacks (" << report.unseenLeftOut << " left out for room), " << report.plainStemsKept
+         << " plain verb stems for clitic tails\n"
+         << "  ambiguous keys kept: " << report.ambiguousKept << ", hyphenated: " << report.hyphenatedKept << "\n"
+         << "  spellings left out: " << report.rareDropped << " rare beside another, " << report.namesDropped
+         << " names beside a common word, " << report.handDropped << " by the hand-kept list\n"
+         << "  corpus words whose key has a record: " << report.corpusWordsCovered << " of " << report.corpusWords
+         << "\n";
+    std::cout << note.str();
+    if (!args.Get("report").empty()) {
+        std::string full = note.str() + "\nrare spellings left out (kept count / left out count):\n";
+        for (const std::string& e : report.rareExamples) full += "  " + Cp1250ToUtf8(e) + "\n";
+        WriteWholeFile(args.Get("report"), full);
+    }
+    return 0;
+}
+
+} // namespace velunia::language

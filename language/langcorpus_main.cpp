@@ -1,0 +1,69 @@
+// `langcorpus KIND FILE...`: the plain Romanian sentences of translation and
+// documentation files, one a line, UTF-8, on standard output.
+//   KIND: mo (compiled message catalogues), ftl (Fluent), properties,
+//         troff (manual pages, uncompressed), html.
+// "-" reads standard input. Exit code 1 when a file cannot be read.
+#include "language/file_io.h"
+#include "language/mo_file.h"
+#include "language/source_text.h"
+#include "text/codepage.h"
+
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velunia::language;
+
+bool ReadInput(const std::string& path, std::string& out) {
+    if (path != "-") return ReadWholeFile(path, out);
+    out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+}
+
+void Emit(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << line << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << velunia::Cp1250ToUtf8("folosire: langcorpus mo|ftl|properties|troff|html FIŞIER...\n");
+        return 2;
+    }
+    const std::string kind = argv[1];
+    if (kind != "mo" && kind != "ftl" && kind != "properties" && kind != "troff" && kind != "html") {
+        std::cerr << "langcorpus: tip necunoscut: " << kind << "\n";
+        return 2;
+    }
+    int status = 0;
+    for (int i = 2; i < argc; ++i) {
+        std::string bytes;
+        if (!ReadInput(argv[i], bytes)) {
+            std::cerr << "langcorpus: nu pot citi " << argv[i] << "\n";
+            status = 1;
+            continue;
+        }
+        if (kind == "mo") {
+            std::vector<std::string> messages;
+            const MoStatus st = ReadMoTranslations(bytes, messages);
+            if (st != MoStatus::kOk) {
+                std::cerr << "langcorpus: " << argv[i] << ": " << velunia::Cp1250ToUtf8(MoStatusText(st)) << "\n";
+                status = 1;
+            }
+            for (const std::string& m : messages) Emit(MessageLines(m));
+        } else if (kind == "ftl") {
+            Emit(FluentMessages(bytes));
+        } else if (kind == "properties") {
+            Emit(PropertiesMessages(bytes));
+        } else if (kind == "troff") {
+            Emit(TroffLines(bytes));
+        } else {
+            Emit(HtmlLines(bytes));
+        }
+    }
+    return status;
+}
