@@ -26,12 +26,17 @@ bash "$ROOT/scripts/wordforms.sh"
 HUNSPELL="$BUILD/data/wordforms/hunspell-ro.txt"
 ANALYSER=/usr/share/apertium/apertium-es-ro/ro-es.automorf.bin
 THESAURUS=/usr/share/mythes/th_ro_RO_v2.dat
-for f in "$ANALYSER" "$THESAURUS" /usr/bin/lt-print /usr/bin/unzip; do
-  if [ ! -e "$f" ]; then
-    echo "language-data: $f is missing (packages apertium-es-ro, mythes-ro, lttoolbox-dev, unzip, manpages-ro)" >&2
-    exit 1
-  fi
+# Without its Debian sources the step is skipped loudly: context.dat is then
+# built from the small hand-written sections of data/context/.
+missing=""
+for f in "$ANALYSER" "$THESAURUS" /usr/bin/lt-print /usr/bin/unzip /usr/share/man/ro; do
+  [ -e "$f" ] || missing="$missing $f"
 done
+if [ -n "$missing" ]; then
+  echo "language-data: WARNING: skipped, missing:$missing" >&2
+  echo "language-data: install apertium-es-ro lttoolbox-dev mythes-ro manpages-ro unzip" >&2
+  exit 0
+fi
 
 # Up to date when every output is newer than every input.
 outputs=("$OUT/dictionary.txt" "$OUT/contexts.txt" "$OUT/expressions.txt" "$OUT/codes.txt" "$OUT/codes_upper.txt")
@@ -59,7 +64,8 @@ mkdir -p "$DEBS"
 packages=$(grep -v '^#' "$HAND/corpus-packages.txt" | grep .)
 for pkg in $packages gimp-help-ro; do
   if ! ls "$DEBS/${pkg}"_*.deb >/dev/null 2>&1; then
-    (cd "$DEBS" && apt-get download -o APT::Sandbox::User=root "$pkg" >/dev/null)
+    (cd "$DEBS" && apt-get download -o APT::Sandbox::User=root "$pkg" >/dev/null) ||
+      echo "language-data: WARNING: could not fetch $pkg; learning without it" >&2
   fi
 done
 if [ ! -d "$PACKS" ] || [ -n "$(find "$DEBS" "$HAND/corpus-packages.txt" -newer "$PACKS")" ]; then
@@ -68,6 +74,7 @@ if [ ! -d "$PACKS" ] || [ -n "$(find "$DEBS" "$HAND/corpus-packages.txt" -newer 
   # Only the Romanian catalogues and language packs are taken out of each
   # package, and only the pages of the manual.
   for pkg in $packages; do
+    ls "$DEBS/${pkg}"_*.deb >/dev/null 2>&1 || continue
     tmp="$PACKS/unpack"
     mkdir -p "$tmp"
     dpkg-deb --fsys-tarfile "$DEBS/${pkg}"_*.deb |
@@ -79,11 +86,13 @@ if [ ! -d "$PACKS" ] || [ -n "$(find "$DEBS" "$HAND/corpus-packages.txt" -newer 
     done
     rm -rf "$tmp"
   done
-  mkdir -p "$PACKS/unpack"
-  dpkg-deb --fsys-tarfile "$DEBS"/gimp-help-ro_*.deb |
-    tar -x -C "$PACKS/unpack" --wildcards --no-anchored 'help/ro/*.html'
-  mv "$PACKS/unpack/usr/share/gimp/2.0/help/ro" "$PACKS/docs/gimp"
-  rm -rf "$PACKS/unpack"
+  if ls "$DEBS"/gimp-help-ro_*.deb >/dev/null 2>&1; then
+    mkdir -p "$PACKS/unpack"
+    dpkg-deb --fsys-tarfile "$DEBS"/gimp-help-ro_*.deb |
+      tar -x -C "$PACKS/unpack" --wildcards --no-anchored 'help/ro/*.html'
+    mv "$PACKS/unpack/usr/share/gimp/2.0/help/ro" "$PACKS/docs/gimp"
+    rm -rf "$PACKS/unpack"
+  fi
   touch "$PACKS"
 fi
 
@@ -100,7 +109,7 @@ DOCS="$WORK/raw-docs.txt"
   done
 } >"$RAW.tmp"
 mv "$RAW.tmp" "$RAW"
-find "$PACKS/docs" -name '*.html' | LC_ALL=C sort | xargs -r "$BIN/langcorpus" html >"$DOCS.tmp"
+find "$PACKS/docs" -name '*.html' 2>/dev/null | LC_ALL=C sort | xargs -r "$BIN/langcorpus" html >"$DOCS.tmp"
 mv "$DOCS.tmp" "$DOCS"
 
 # --- Word forms and the corpora's trustworthy lines ---------------------------
