@@ -14,16 +14,20 @@ need_root() {
 PKGS_NATIVE="g++ cmake ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev"
 PKGS_WINDOWS="g++-mingw-w64-i686 wine wine32 wine64 xvfb fonts-wine"
 PKGS_TOOLS="imagemagick x11-apps locales python3 fonts-dejavu-core"
-PKGS_LANGUAGE="hunspell-ro hunspell-tools"
+# Romanian word forms (spelling dictionary, morphological analyser,
+# thesaurus) and text to learn from; manpages-ro is also the benchmark's prose.
+PKGS_LANGUAGE="hunspell-ro hunspell-tools apertium-es-ro lttoolbox-dev mythes-ro manpages-ro
+  gettext unzip"
 # The voice is built from espeak-ng's Romanian voice; hyperfine times whole
 # processes in the speech benchmark. GDBM is the vocabulary benchmark's rival.
 PKGS_SPEECH="libespeak-ng-dev espeak-ng-data espeak-ng hyperfine"
 PKGS_BENCH="libgdbm-dev"
+PKGS_LIBS="nlohmann-json3-dev"
 PKGS_EXTRA="${VELUNIA_EXTRA_PKGS:-}"
 
 missing=()
 for p in $PKGS_NATIVE $PKGS_WINDOWS $PKGS_TOOLS $PKGS_LANGUAGE $PKGS_SPEECH $PKGS_BENCH \
-  $PKGS_EXTRA; do
+  $PKGS_LIBS $PKGS_EXTRA; do
   # wine32 is an i386 package: ask dpkg with its architecture
   q="$p"
   [ "$p" = wine32 ] && q="wine32:i386"

@@ -34,7 +34,11 @@ const Command kCommands[] = {
 int RunHelp(const Options&, const std::vector<std::string>&) {
     Print(std::cout, "Folosire: velunia [--data DIR] [COMANDA ...]\n"
                      "Fără comandă: asistentul interactiv.\n");
-    for (const Command& c : kCommands) std::cout << "  " << c.usage << "\n";
+    for (const Command& c : kCommands) {
+        std::cout << "  ";
+        Print(std::cout, c.usage);
+        std::cout << "\n";
+    }
     return 0;
 }
 
