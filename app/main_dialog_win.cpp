@@ -125,9 +125,13 @@ void QueueIfUndelivered(std::string_view message, int sendResult) {
 // Steps 3 to 6 of a question: annotate, choose, answer or forward.
 void AnswerQuestion() {
     std::string question = ControlText(g_dialog.question, kQuestionWorkLimit);
+    // A question too long to analyse has no meanings, rather than the last
+    // question's.
+    Annotation annotation;
     if (question.size() < static_cast<std::size_t>(kQuestionWorkLimit))
-        SetControlText(Item(IDC_ANNOTATION), AnnotateQuestion(question));
-    g_dialog.pick = ChooseAnswer(ControlText(Item(IDC_ANNOTATION), kQuestionWorkLimit));
+        annotation = AnnotateQuestion(question);
+    SetControlText(Item(IDC_ANNOTATION), annotation.display);
+    g_dialog.pick = ChooseAnswer(annotation.meanings);
 
     if (g_dialog.pick.matchCount < 1) {
         SetSpeech(kRephrase);
@@ -259,7 +263,10 @@ void OnCommand(int id, int code, HWND control) {
         Show(IDC_READ_DONE, false);
         break;
     case IDC_REBUILD_VOC:
-        RebuildSemanticVocabulary();
+        if (RebuildSemanticVocabulary([](std::string_view display) {
+                SetControlText(Item(IDC_ANNOTATION), display);
+            }))
+            ShowPlainBox(g_dialog.dialog, "E gata fisierul semnif.voc", "Velunia Virtuala");
         break;
     default:
         break;

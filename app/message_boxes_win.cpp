@@ -10,6 +10,10 @@ void ShowWarningBox(HWND owner, const char* text, const char* caption) {
     ::MessageBoxA(owner, text, caption, MB_ICONWARNING);
 }
 
+void ShowPlainBox(HWND owner, const char* text, const char* caption) {
+    ::MessageBoxA(owner, text, caption, MB_OK);
+}
+
 void ShowFatalBox(const char* text) { ::MessageBoxA(nullptr, text, "", MB_ICONERROR); }
 
 } // namespace velunia

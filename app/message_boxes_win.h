@@ -9,6 +9,8 @@ namespace velunia {
 void ShowErrorBox(const char* text);
 // A warning to the user about what was typed, owned by `owner`.
 void ShowWarningBox(HWND owner, const char* text, const char* caption);
+// A plain notice with no icon, owned by `owner`.
+void ShowPlainBox(HWND owner, const char* text, const char* caption);
 // A failure that stops the program: no owner, empty caption, error icon.
 void ShowFatalBox(const char* text);
 

@@ -4,6 +4,7 @@
 
 #include "text/message_sink.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ void LoadContextData();        // context.dat and the diacritics data
 void LoadQuestionFile();       // intrebari.txt
 
 // "Refacere voc": rebuilds SEMNIF.VOC from the question table and writes
-// its report.
-void RebuildSemanticVocabulary();
+// its report; each question's annotation goes to `display` as it is made.
+// True when the rebuild went through.
+bool RebuildSemanticVocabulary(const std::function<void(std::string_view)>& display);
 
 // Annotates every entry of the question table once, when the dialog opens.
 void PreAnalyseQuestionTable();
@@ -27,14 +29,19 @@ void PreAnalyseQuestionTable();
 // The question with its diacritics put back; `stripped` has none.
 std::string RestoreDiacritics(std::string_view stripped);
 
-// The semantic annotation of a question (shown in the hidden box 1003).
-std::string AnnotateQuestion(std::string_view question);
+// The semantic annotation of a question: `meanings` is what the answer choice
+// reads, `display` what the hidden annotation box shows.
+struct Annotation {
+    std::string meanings;
+    std::string display;
+};
+Annotation AnnotateQuestion(std::string_view question);
 
 struct AnswerPick {
     int questionId = 0;
     int matchCount = 0; // below 1: no answer
 };
-AnswerPick ChooseAnswer(std::string_view annotation);
+AnswerPick ChooseAnswer(std::string_view meanings);
 
 // The trimmed answer of the question-table entry with `questionId`; empty when
 // there is none.

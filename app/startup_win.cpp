@@ -19,9 +19,10 @@
 
 namespace velunia {
 
+// Lives as long as the process; never destroyed (see question_services.cpp).
 AppState& App() {
-    static AppState state;
-    return state;
+    static AppState* state = new AppState;
+    return *state;
 }
 
 namespace {

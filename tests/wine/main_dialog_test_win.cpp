@@ -179,6 +179,45 @@ TEST_F(QuestionRoad, EscapeLeavesTheQuestionAsItWas) {
     EXPECT_EQ(WaitForConfirmation(1000), nullptr);
 }
 
+bool Visible(HWND dialog, int id) { return ::IsWindowVisible(::GetDlgItem(dialog, id)) != 0; }
+
+TEST_F(QuestionRoad, ShortAnswerIsSpokenAndStaysHidden) {
+    Ask("Cum tip\xE3resc un deviz?");
+    Pause(1000);
+    EXPECT_EQ(WaitForConfirmation(100), nullptr);
+    std::string answer = ItemText(dialog_, 1001);
+    EXPECT_FALSE(answer.empty());
+    EXPECT_LT(answer.size(), 400u);
+    EXPECT_FALSE(Visible(dialog_, 1001));
+    EXPECT_TRUE(Visible(dialog_, 1018));
+}
+
+TEST_F(QuestionRoad, LongAnswerIsShownUntilRead) {
+    Ask("Cum instalez programul Kodrex pe calculator?");
+    Pause(1000);
+    EXPECT_GE(ItemText(dialog_, 1001).size(), 400u);
+    EXPECT_TRUE(Visible(dialog_, 1001));
+    EXPECT_TRUE(Visible(dialog_, 1021));
+    EXPECT_FALSE(Visible(dialog_, 1018));
+    Click(dialog_, 1021); // "Am citit rapunsul"
+    Pause(500);
+    EXPECT_FALSE(Visible(dialog_, 1001));
+    EXPECT_FALSE(Visible(dialog_, 1021));
+    EXPECT_TRUE(Visible(dialog_, 1018));
+}
+
+TEST_F(QuestionRoad, QuestionNotAboutTheProgramGetsNoAnswer) {
+    Ask("Ce vreme va fi m\xE2ine la munte?");
+    Pause(1000);
+    EXPECT_EQ(ItemText(dialog_, 1001), "");
+    EXPECT_TRUE(Visible(dialog_, 1018));
+    // No client number is known in a bare program folder: nothing is queued.
+    WIN32_FIND_DATAA found;
+    HANDLE h = ::FindFirstFileA(folder_.file("kvt*.kvt").c_str(), &found);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE);
+    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+}
+
 TEST_F(QuestionRoad, TextWithItsDiacriticsNeedsNoConfirmation) {
     Ask(kRestored);
     EXPECT_EQ(WaitForConfirmation(1500), nullptr);
