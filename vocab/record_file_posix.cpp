@@ -46,15 +46,13 @@ void InstallBusGuard() {
 }
 
 bool GuardedCopy(void* to, const char* from, std::size_t size) {
-    sigjmp_buf jump;
-    if (sigsetjmp(jump, 0) != 0) {
-        t_guard = nullptr;
-        return false;
-    }
-    t_guard = &jump;
-    std::memcpy(to, from, size);
-    t_guard = nullptr;
-    return true;
+    struct Copy {
+        void* to;
+        const char* from;
+        std::size_t size;
+        void operator()() const { CopyMappedBytes(to, from, size); }
+    } copy{to, from, size};
+    return RunMappedReads(copy);
 }
 
 } // namespace
@@ -140,6 +138,21 @@ RecordIo RecordFile::WriteAt(std::uint64_t offset, const void* data, std::size_t
     }
     return RecordIo::kOk;
 }
+
+bool RunMappedReads(void (*body)(void*), void* context) {
+    sigjmp_buf jump;
+    sigjmp_buf* const outer = t_guard;
+    if (sigsetjmp(jump, 0) != 0) {
+        t_guard = outer;
+        return false;
+    }
+    t_guard = &jump;
+    body(context);
+    t_guard = outer;
+    return true;
+}
+
+void CopyMappedBytes(void* to, const void* from, std::size_t size) { std::memcpy(to, from, size); }
 
 bool RemoveRecordFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;

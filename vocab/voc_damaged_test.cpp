@@ -23,7 +23,7 @@ constexpr int kText = kVocHashText;
 
 std::string KeyWithHome(std::int32_t home, std::int32_t n, int k) {
     for (int i = 0;; ++i) {
-        std::string key = "D" + std::to_string(i);
+        std::string key = test::Numbered("D", i);
         key.resize(static_cast<std::size_t>(k), '.');
         if (VocHash(key, k, n, kText) == home) return key;
     }
@@ -201,7 +201,7 @@ TEST(DamagedRandom, GarbageRecordsGiveStatusesOnly) {
                                          VocStatus::kIncomplete, VocStatus::kReadError,
                                          VocStatus::kChunkOverrun};
     for (int file = 0; file < 60; ++file) {
-        const std::string path = dir.File("G" + std::to_string(file) + ".VOC");
+        const std::string path = dir.File(test::Numbered("G", file) + ".VOC");
         {
             const int records = 2 + static_cast<int>(rng() % 8);
             std::string bytes(static_cast<std::size_t>(records) * 512, '\0');

@@ -15,7 +15,7 @@ VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle fil
     if (result.status != VocStatus::kOk) return result;
     key = key.substr(0, static_cast<std::size_t>(k));
     Probe probe;
-    ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+    ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe, false);
     result.status = probe.status;
     result.place = probe.found;
     result.free = probe.free;
@@ -25,13 +25,104 @@ VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle fil
 
 namespace {
 
-// Appends `want` bytes from byte `from` of the record; false when they would
-// reach beyond the record.
-bool Append(std::string& out, const Record& r, int from, std::size_t want) {
-    if (static_cast<std::size_t>(from) + want > static_cast<std::size_t>(kVocRecordSize)) return false;
-    out.append(reinterpret_cast<const char*>(&r[static_cast<std::size_t>(from)]), want);
-    return true;
-}
+// Reading a value from its first chunk on. Records may be in the file's
+// mapping, so this runs inside RunMappedReads; it keeps nothing that needs
+// destroying, and the buffer is only resized before bytes are copied in.
+struct ValueReader {
+    const OpenVoc& file;
+    std::string& buffer;
+    std::string_view key; // bytes kept outside the buffer, which is refilled
+    std::int32_t n;
+    std::size_t limit;    // capacity, npos for none
+    std::int32_t record;  // where the first chunk is
+    int slot;
+    RecordBytes view;     // its record, or null to read it first
+    Record& copy;
+    VocStatus status = VocStatus::kReadError;
+    bool filled = false;  // the buffer was changed
+
+    // Appends `want` bytes from byte `from` of the record; false when they
+    // would reach beyond it.
+    bool Append(RecordBytes rec, int from, std::size_t want) {
+        if (static_cast<std::size_t>(from) + want > static_cast<std::size_t>(kVocRecordSize)) return false;
+        // Through a local copy: the string's own copy would read the
+        // mapping with a slow inline string instruction.
+        char bytes[kVocRecordSize];
+        CopyMappedBytes(bytes, rec + from, want);
+        buffer.append(bytes, want);
+        return true;
+    }
+
+    void operator()() {
+        RecordBytes rec = view != nullptr ? view : ViewRecord(file, record, copy);
+        if (rec == nullptr) {
+            status = VocStatus::kReadError;
+            return;
+        }
+        const int k = static_cast<int>(key.size());
+        int s = slot;
+        const int flag = FlagOf(rec, s);
+        if (!IsUsed(flag)) { // a free chunk or the tail: no value starts here
+            status = VocStatus::kNotFound;
+            return;
+        }
+        const auto body = static_cast<std::size_t>(2 * SizeOf(rec, s));
+        const std::size_t first = std::min(body, limit);
+        if (static_cast<std::size_t>(BodyAt(s)) + first > static_cast<std::size_t>(kVocRecordSize)) {
+            status = VocStatus::kChunkOverrun;
+            return;
+        }
+        filled = true;
+        buffer.clear();
+        Append(rec, BodyAt(s), first);
+        bool got_data = body > static_cast<std::size_t>(k);
+        if (flag == (kFirst | kLast | k) || buffer.size() >= limit) {
+            status = VocStatus::kOk;
+            return;
+        }
+
+        // Continuation chunks carry the key again and follow in this record
+        // and the next ones.
+        std::int32_t r = record;
+        std::int32_t visited = 1;
+        s = NextSlot(rec, s);
+        for (;;) {
+            for (; s <= kSlots; s = NextSlot(rec, s)) {
+                const int f = FlagOf(rec, s);
+                if (IsTail(f)) {
+                    status = VocStatus::kIncomplete;
+                    return;
+                }
+                if (!CarriesKey(rec, s, key)) continue;
+                const auto data = static_cast<std::size_t>(2 * SizeOf(rec, s) - k);
+                const std::size_t take = std::min(data, limit - buffer.size());
+                if (!Append(rec, BodyAt(s) + k, take)) {
+                    status = VocStatus::kChunkOverrun;
+                    return;
+                }
+                if (take > 0) got_data = true;
+                if (buffer.size() >= limit || f == (kLast | k)) {
+                    status = VocStatus::kOk;
+                    return;
+                }
+            }
+            do {
+                if (visited >= n) {
+                    status = got_data ? VocStatus::kIncomplete : VocStatus::kFull;
+                    return;
+                }
+                ++visited;
+                r = Following(r, n);
+            } while (r == 1); // the header never holds a piece
+            rec = ViewRecord(file, r, copy);
+            if (rec == nullptr) {
+                status = VocStatus::kReadError;
+                return;
+            }
+            s = 1;
+        }
+    }
+};
 
 } // namespace
 
@@ -54,79 +145,33 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
     char key_bytes[kMaxKey];
     std::memcpy(key_bytes, buffer.data(), static_cast<std::size_t>(k));
     const std::string_view key(key_bytes, static_cast<std::size_t>(k));
-    const std::size_t limit = capacity == 0 ? std::string::npos : static_cast<std::size_t>(capacity);
 
     Probe probe;
-    std::int32_t r = at.record;
-    int s = at.slot;
-    if (r == 0) {
-        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+    if (at.record == 0) {
+        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe, false);
         result.free = probe.free;
         if (probe.status != VocStatus::kOk) {
             result.status = probe.status;
             return result;
         }
-        r = probe.found.record;
-        s = probe.found.slot;
+        at = probe.found;
     } else {
-        if (r < 1 || r > n || s < 1 || s > kSlots) {
+        if (at.record < 1 || at.record > n || at.slot < 1 || at.slot > kSlots) {
             result.status = VocStatus::kBadArgument;
             return result;
         }
         result.free = at;
-        if (ReadRecord(*open, r, probe.record) != RecordIo::kOk) {
-            result.status = VocStatus::kReadError;
-            return result;
-        }
     }
-    Record& rec = probe.record;
 
-    const int flag = FlagOf(rec, s);
-    if (!IsUsed(flag)) { // a free chunk or the tail: no value starts here
-        result.status = VocStatus::kNotFound;
-        return result;
-    }
-    result.place = {r, static_cast<std::int16_t>(s)};
-
-    const auto body = static_cast<std::size_t>(2 * SizeOf(rec, s));
-    const std::size_t first = std::min(body, limit);
-    if (static_cast<std::size_t>(BodyAt(s)) + first > static_cast<std::size_t>(kVocRecordSize)) {
-        result.status = VocStatus::kChunkOverrun;
-        return result;
-    }
-    buffer.assign(reinterpret_cast<const char*>(&rec[static_cast<std::size_t>(BodyAt(s))]), first);
-    bool got_data = body > static_cast<std::size_t>(k);
-    const int single = kFirst | kLast | k;
-    const int last = kLast | k;
-    auto finish = [&](VocStatus status) {
-        result.status = status;
-        return result;
-    };
-    if (flag == single || buffer.size() >= limit) return finish(VocStatus::kOk);
-
-    // Continuation chunks carry the key again and follow in this record and
-    // the next ones.
-    std::int32_t visited = 1;
-    s = NextSlot(rec, s);
-    for (;;) {
-        for (; s <= kSlots; s = NextSlot(rec, s)) {
-            const int f = FlagOf(rec, s);
-            if (IsTail(f)) return finish(VocStatus::kIncomplete);
-            if (!CarriesKey(rec, s, key)) continue;
-            const auto data = static_cast<std::size_t>(2 * SizeOf(rec, s) - k);
-            const std::size_t take = std::min(data, limit - buffer.size());
-            if (!Append(buffer, rec, BodyAt(s) + k, take)) return finish(VocStatus::kChunkOverrun);
-            if (take > 0) got_data = true;
-            if (buffer.size() >= limit || f == last) return finish(VocStatus::kOk);
-        }
-        do {
-            if (visited >= n) return finish(got_data ? VocStatus::kIncomplete : VocStatus::kFull);
-            ++visited;
-            r = Following(r, n);
-        } while (r == 1); // the header never holds a piece
-        if (ReadRecord(*open, r, rec) != RecordIo::kOk) return finish(VocStatus::kReadError);
-        s = 1;
-    }
+    ValueReader reader{*open, buffer, key, n,
+                       capacity == 0 ? std::string::npos : static_cast<std::size_t>(capacity),
+                       at.record, at.slot, probe.view, probe.record};
+    if (!RunMappedReads(reader)) reader.status = VocStatus::kReadError;
+    result.status = reader.status;
+    if (reader.status == VocStatus::kNotFound) return result;
+    if (reader.status == VocStatus::kReadError && !reader.filled) return result;
+    result.place = at;
+    return result;
 }
 
 } // namespace velunia

@@ -24,6 +24,11 @@ struct OpenVoc {
 OpenVoc* FindOpen(VocHandle handle);
 
 RecordIo ReadRecord(const OpenVoc& file, std::int32_t record, Record& out);
+
+// Record `record` to look at without copying when the file is mapped (then
+// it may only be read inside RunMappedReads); otherwise it is read into
+// `copy`. Null when it cannot be read.
+const std::uint8_t* ViewRecord(const OpenVoc& file, std::int32_t record, Record& copy);
 RecordIo WriteRecord(const OpenVoc& file, std::int32_t record, const Record& in);
 
 void CountReadCall();

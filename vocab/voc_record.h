@@ -23,8 +23,14 @@ inline constexpr std::uint8_t kKeyBits = 0x1F;
 inline constexpr std::uint8_t kTailTurnedFree = 0xFF;
 inline constexpr int kMaxKey = 31;
 
-inline int SizeOf(const Record& r, int slot) { return r[2 * slot - 2]; }
-inline int FlagOf(const Record& r, int slot) { return r[2 * slot - 1]; }
+// Read access works on the 512 bytes of a record wherever they are: a copy
+// (Record) or the file's mapping.
+using RecordBytes = const std::uint8_t*;
+
+inline int SizeOf(RecordBytes r, int slot) { return r[2 * slot - 2]; }
+inline int FlagOf(RecordBytes r, int slot) { return r[2 * slot - 1]; }
+inline int SizeOf(const Record& r, int slot) { return SizeOf(r.data(), slot); }
+inline int FlagOf(const Record& r, int slot) { return FlagOf(r.data(), slot); }
 inline void SetChunk(Record& r, int slot, int size, int flag) {
     r[2 * slot - 2] = static_cast<std::uint8_t>(size);
     r[2 * slot - 1] = static_cast<std::uint8_t>(flag);
@@ -32,7 +38,8 @@ inline void SetChunk(Record& r, int slot, int size, int flag) {
 // Byte offset of the chunk's body (just after its two header bytes).
 inline int BodyAt(int slot) { return 2 * slot; }
 // The slot after the chunk; beyond 256 when the chunk ends the record.
-inline int NextSlot(const Record& r, int slot) { return slot + SizeOf(r, slot) + 1; }
+inline int NextSlot(RecordBytes r, int slot) { return slot + SizeOf(r, slot) + 1; }
+inline int NextSlot(const Record& r, int slot) { return NextSlot(r.data(), slot); }
 
 inline bool IsTail(int flag) { return flag == 0; }
 inline bool IsFreeChunk(int flag) { return (flag & kFree) != 0; }
@@ -40,15 +47,18 @@ inline bool IsUsed(int flag) { return flag != 0 && (flag & kFree) == 0; }
 
 // A used chunk whose key length is key.size() and whose body, inside the
 // record, begins with the key.
-inline bool CarriesKey(const Record& r, int slot, std::string_view key) {
+inline bool CarriesKey(RecordBytes r, int slot, std::string_view key) {
     const int flag = FlagOf(r, slot);
     if (!IsUsed(flag) || (flag & kKeyBits) != static_cast<int>(key.size())) return false;
     const int k = static_cast<int>(key.size());
     if (2 * SizeOf(r, slot) < k || BodyAt(slot) + k > kVocRecordSize) return false;
-    return std::memcmp(&r[BodyAt(slot)], key.data(), key.size()) == 0;
+    return std::memcmp(r + BodyAt(slot), key.data(), key.size()) == 0;
+}
+inline bool CarriesKey(const Record& r, int slot, std::string_view key) {
+    return CarriesKey(r.data(), slot, key);
 }
 
-inline bool IsFirstOfKey(const Record& r, int slot, std::string_view key) {
+inline bool IsFirstOfKey(RecordBytes r, int slot, std::string_view key) {
     return (FlagOf(r, slot) & kFirst) != 0 && CarriesKey(r, slot, key);
 }
 

@@ -22,7 +22,7 @@ constexpr int kText = kVocHashText;
 // A key of length k whose home record is `home`.
 std::string KeyWithHome(std::int32_t home, std::int32_t n, int k, const std::string& stem = "K") {
     for (int i = 0;; ++i) {
-        std::string key = stem + std::to_string(i);
+        std::string key = test::Numbered(stem, i);
         key.resize(static_cast<std::size_t>(k), '.');
         if (VocHash(key, k, n, kText) == home) return key;
     }
@@ -188,7 +188,7 @@ TEST_F(VocStore, GrowingAValueAcrossRecordsKeepsOthersIntact) {
     std::mt19937 rng(12);
     std::vector<std::string> values;
     for (int i = 0; i < 6; ++i) {
-        const std::string key = KeyWithHome(2 + i % 6, f_.n, 10, "G" + std::to_string(i));
+        const std::string key = KeyWithHome(2 + i % 6, f_.n, 10, test::Numbered("G", i));
         values.push_back(key + RandomBytes(rng, 80));
         ASSERT_EQ(Put(values.back(), 10), VocStatus::kOk);
     }
@@ -286,7 +286,7 @@ TEST_F(VocStore, FullFileIsReportedAndAFailedWriteChangesNothing) {
     std::mt19937 rng(9);
     std::vector<std::string> stored;
     for (int i = 0; i < 200; ++i) {
-        const std::string key = "F" + std::to_string(1000 + i) + "      ";
+        const std::string key = test::Numbered("F", 1000 + i) + "      ";
         const std::string value = key.substr(0, 10) + RandomBytes(rng, 200);
         const VocStatus s = Put(value, 10);
         if (s == VocStatus::kFull) break;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -80,6 +81,14 @@ inline OpenedVoc CreateAndOpen(const ScratchDir& dir, const std::string& name, s
     o.file.Reset(opened.handle);
     o.n = opened.n;
     return o;
+}
+
+// `stem` followed by the decimal number (built by appending, which GCC 12
+// does not mistake for an overlapping copy).
+inline std::string Numbered(std::string_view stem, long number) {
+    std::string s(stem);
+    s += std::to_string(number);
+    return s;
 }
 
 // 16-bit little-endian bytes, for keys made of integers.

@@ -76,7 +76,7 @@ class WordLists : public ::testing::Test {
 
 TEST_F(WordLists, SavedPartsAreReadInOrder) {
     std::vector<std::string> words;
-    for (int i = 0; i < 100; ++i) words.push_back("W" + std::to_string(1000 + i));
+    for (int i = 0; i < 100; ++i) words.push_back(test::Numbered("W", 1000 + i));
     SaveParts(f_, 3, words); // three parts: 41 + 41 + 18
     // Entries that disagree with the parts: the parts are what counts.
     PutWord(3, "ZZZ");
@@ -128,7 +128,7 @@ TEST_F(WordLists, ListIdsOutsideTheHeaderRangeAreRebuiltAndBadHandlesFail) {
 }
 
 TEST_F(WordLists, GrowsInStepsOf5000) {
-    for (int i = 0; i < 5003; ++i) PutWord(4, "N" + std::to_string(100000 + i));
+    for (int i = 0; i < 5003; ++i) PutWord(4, test::Numbered("N", 100000 + i));
     const VocWordList list = Load(4);
     EXPECT_EQ(list.count, 5003);
     EXPECT_EQ(list.capacity, 10000);
@@ -141,7 +141,7 @@ TEST(VocScan, VisitsFirstChunksWithBlankPaddedKeysAndObeysTheVisitor) {
     auto f = test::CreateAndOpen(dir, "S.VOC", 500);
     std::vector<std::string> keys;
     for (int i = 0; i < 30; ++i) {
-        keys.push_back("KEY" + std::to_string(i));
+        keys.push_back(test::Numbered("KEY", i));
         ASSERT_EQ(VocWrite(keys.back() + std::string(600, 'v'), static_cast<int>(keys.back().size()), f.n,
                            f.h(), kVocHashText)
                       .status,

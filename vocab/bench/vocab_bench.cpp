@@ -3,7 +3,10 @@
 // data bytes, both files in the page cache. Each benchmark counts one
 // operation as one item, so items per second compare directly.
 // VOCAB_BENCH_DIR sets the folder of the files, VOCAB_BENCH_RECORDS the
-// record count R of the VOC files (default 100000, about one per key).
+// record count R of the VOC files (default 50000).
+//
+// The keys to look up are laid end to end in visiting order, so that the
+// benchmark's own key handling costs the same little for both stores.
 #include <benchmark/benchmark.h>
 #include <gdbm.h>
 
@@ -26,11 +29,14 @@ using namespace velunia;
 
 constexpr std::size_t kKeys = 100000;
 constexpr int kKeyLength = 30;
-// About one record per key, as a dictionary file is sized.
-constexpr std::int32_t kVocRecords = 100000;
+// Two keys per record on average: the records are a little over half full,
+// as a hashed file is usually sized.
+constexpr std::int32_t kVocRecords = 50000;
 
 struct Dataset {
     std::vector<std::string> keys;   // 30 bytes each
+    std::string packed;              // the keys end to end, in visiting order
+    std::string packed_absent;       // the absent keys likewise
     std::vector<std::string> data;   // 20..200 bytes (even), per key
     std::vector<std::string> absent; // keys that are not stored
     std::vector<std::string> other;  // replacement data, 20..200 bytes
@@ -68,6 +74,8 @@ const Dataset& Set() {
         s.order.resize(kKeys);
         for (std::size_t i = 0; i < kKeys; ++i) s.order[i] = i;
         std::shuffle(s.order.begin(), s.order.end(), rng);
+        for (std::size_t i : s.order) s.packed += s.keys[i];
+        for (std::size_t i : s.order) s.packed_absent += s.absent[i];
         return s;
     }();
     return set;
@@ -168,7 +176,7 @@ void BM_VocReadPresent(benchmark::State& state) {
     std::string buffer;
     std::size_t i = 0;
     for (auto _ : state) {
-        buffer = s.keys[s.order[i++ % kKeys]];
+        buffer.assign(s.packed, (i++ % kKeys) * kKeyLength, kKeyLength);
         const VocReadResult r = VocRead(buffer, kKeyLength, f.n, f.file.get(), kVocHashText);
         if (r.status != VocStatus::kOk) state.SkipWithError("VOC read failed");
         benchmark::DoNotOptimize(buffer.data());
@@ -181,7 +189,8 @@ void BM_GdbmReadPresent(benchmark::State& state) {
     GdbmFile& g = FilledGdbm();
     std::size_t i = 0;
     for (auto _ : state) {
-        datum d = gdbm_fetch(g.db, Datum(s.keys[s.order[i++ % kKeys]]));
+        datum key{const_cast<char*>(s.packed.data() + (i++ % kKeys) * kKeyLength), kKeyLength};
+        datum d = gdbm_fetch(g.db, key);
         if (d.dptr == nullptr) state.SkipWithError("GDBM fetch failed");
         benchmark::DoNotOptimize(d.dptr);
         std::free(d.dptr);
@@ -195,7 +204,7 @@ void BM_VocReadAbsent(benchmark::State& state) {
     std::string buffer;
     std::size_t i = 0;
     for (auto _ : state) {
-        buffer = s.absent[s.order[i++ % kKeys]];
+        buffer.assign(s.packed_absent, (i++ % kKeys) * kKeyLength, kKeyLength);
         const VocReadResult r = VocRead(buffer, kKeyLength, f.n, f.file.get(), kVocHashText);
         if (r.status != VocStatus::kNotFound) state.SkipWithError("VOC found an absent key");
         benchmark::DoNotOptimize(buffer.data());
@@ -208,7 +217,8 @@ void BM_GdbmReadAbsent(benchmark::State& state) {
     GdbmFile& g = FilledGdbm();
     std::size_t i = 0;
     for (auto _ : state) {
-        datum d = gdbm_fetch(g.db, Datum(s.absent[s.order[i++ % kKeys]]));
+        datum key{const_cast<char*>(s.packed_absent.data() + (i++ % kKeys) * kKeyLength), kKeyLength};
+        datum d = gdbm_fetch(g.db, key);
         if (d.dptr != nullptr) state.SkipWithError("GDBM found an absent key");
         benchmark::DoNotOptimize(d.dptr);
     }

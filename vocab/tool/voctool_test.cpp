@@ -68,7 +68,7 @@ TEST_F(VoctoolCommands, FailedPutNamesTheStatus) {
     ASSERT_EQ(RunTool({"create", File(), "3"}).code, kVoctoolOk); // N = 3: records 2 and 3
     ToolRun r;
     for (int i = 0; i < 20 && r.code == kVoctoolOk; ++i) {
-        r = RunTool({"put", File(), "--hash", "5", "--key-hex", "4b" + std::to_string(10 + i),
+        r = RunTool({"put", File(), "--hash", "5", "--key-hex", test::Numbered("4b", 10 + i),
                      "--value-hex", std::string(800, 'a')});
     }
     EXPECT_EQ(r.code, kVoctoolError);
