@@ -5,16 +5,6 @@
 namespace velunia {
 namespace {
 
-bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlankOrTab(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlankOrTab(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -23,9 +13,12 @@ bool EndsWith(std::string_view s, std::string_view end) {
 
 const char* ContextDecisionName(ContextDecision decision) {
     switch (decision) {
-    case ContextDecision::kCaseHeld: return "kCaseHeld";
-    case ContextDecision::kDefault: return "kDefault";
-    case ContextDecision::kNoEntry: return "kNoEntry";
+    case ContextDecision::kCaseHeld:
+        return "kCaseHeld";
+    case ContextDecision::kDefault:
+        return "kDefault";
+    case ContextDecision::kNoEntry:
+        return "kNoEntry";
     }
     return "ContextDecision(?)";
 }
@@ -38,9 +31,11 @@ ContextRules::ContextRules(const ContextTables& tables) : tables_(tables), codes
         std::string_view text = TrimField(e.classCondition);
         std::size_t i = 0;
         while (i < text.size()) {
-            while (i < text.size() && IsBlankOrTab(text[i])) ++i;
+            while (i < text.size() && IsBlankOrTab(text[i]))
+                ++i;
             std::size_t j = i;
-            while (j < text.size() && !IsBlankOrTab(text[j])) ++j;
+            while (j < text.size() && !IsBlankOrTab(text[j]))
+                ++j;
             if (j > i) p.classTags.emplace_back(text.substr(i, j - i));
             i = j;
         }
@@ -69,10 +64,12 @@ ContextDecision ContextRules::Decide(std::string_view word, ConditionScope& scop
     form = entry->defaultForm;
     for (std::size_t i = 0; i < entry->cases.size(); ++i) {
         const ContextCase& c = entry->cases[i];
-        if (log.tracing()) log.Trace("verifica (" + std::to_string(i + 1) + ") " + std::string(TrimField(c.form)));
+        if (log.tracing())
+            log.Trace("verifica (" + std::to_string(i + 1) + ") " + std::string(TrimField(c.form)));
         if (!ConditionHolds(c.left, ConditionSide::kLeft, RuleKind::kContextCase, scope)) continue;
         if (log.tracing()) log.Trace("\t\t         dr:" + std::string(TrimField(c.right)));
-        if (!ConditionHolds(c.right, ConditionSide::kRight, RuleKind::kContextCase, scope)) continue;
+        if (!ConditionHolds(c.right, ConditionSide::kRight, RuleKind::kContextCase, scope))
+            continue;
         form = c.form;
         if (log.tracing()) log.Trace("Rezultat :" + std::string(TrimField(form)));
         return ContextDecision::kCaseHeld;
@@ -95,15 +92,15 @@ bool ContextRules::EndingFilterHolds(const Expression& e, std::string_view word,
     while (start <= filter.size()) {
         std::size_t amp = filter.find('&', start);
         if (amp == std::string_view::npos) amp = filter.size();
-        const std::string_view item = Trim(filter.substr(start, amp - start));
+        const std::string_view item = TrimBlanks(filter.substr(start, amp - start));
         start = amp + 1;
         bool negated = false;
         std::string_view ending;
         if (item.substr(0, 2) == "!~") {
             negated = true;
-            ending = Trim(item.substr(2));
+            ending = TrimBlanks(item.substr(2));
         } else if (item.substr(0, 1) == "~") {
-            ending = Trim(item.substr(1));
+            ending = TrimBlanks(item.substr(1));
         } else {
             continue; // not a filter item
         }

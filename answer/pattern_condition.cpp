@@ -11,16 +11,6 @@ namespace {
 // Lists may name lists; a cycle in the data must not recurse for ever.
 constexpr int kMaxListDepth = 8;
 
-bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlankOrTab(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlankOrTab(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -30,30 +20,12 @@ std::vector<std::string_view> SplitItems(std::string_view condition) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = condition.find(',', start);
-        items.push_back(Trim(condition.substr(start, comma == std::string_view::npos
-                                                         ? std::string_view::npos
-                                                         : comma - start)));
+        items.push_back(TrimBlanks(condition.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     return items;
-}
-
-// The tags of a class item: separated by blanks, tabs or "/", a leading "#"
-// of each dropped.
-std::vector<std::string_view> ClassItemTags(std::string_view text) {
-    std::vector<std::string_view> tags;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (IsBlankOrTab(text[i]) || text[i] == '/')) ++i;
-        std::size_t j = i;
-        while (j < text.size() && !IsBlankOrTab(text[j]) && text[j] != '/') ++j;
-        std::string_view tag = text.substr(i, j - i);
-        while (!tag.empty() && tag.front() == '#') tag.remove_prefix(1);
-        if (!tag.empty()) tags.push_back(tag);
-        i = j;
-    }
-    return tags;
 }
 
 class ItemReader {
@@ -177,6 +149,24 @@ class ItemReader {
 };
 
 } // namespace
+
+std::vector<std::string_view> ClassItemTags(std::string_view text) {
+    std::vector<std::string_view> tags;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (IsBlankOrTab(text[i]) || text[i] == '/'))
+            ++i;
+        std::size_t j = i;
+        while (j < text.size() && !IsBlankOrTab(text[j]) && text[j] != '/')
+            ++j;
+        std::string_view tag = text.substr(i, j - i);
+        while (!tag.empty() && tag.front() == '#')
+            tag.remove_prefix(1);
+        if (!tag.empty()) tags.push_back(tag);
+        i = j;
+    }
+    return tags;
+}
 
 bool ConditionHolds(std::string_view condition, ConditionSide side, RuleKind kind,
                     ConditionScope& scope) {

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "answer/code_book.h"
 #include "answer/code_finder.h"
@@ -33,6 +34,10 @@
 #include "answer/word_table.h"
 
 namespace velunia {
+
+// The tags of a class item ("#vrb/inf ..."): separated by blanks, tabs or
+// "/", a leading "#" of each dropped.
+std::vector<std::string_view> ClassItemTags(std::string_view text);
 
 enum class RuleKind {
     kContextCase, // "#poz9" and "9" are the last-word items on the right

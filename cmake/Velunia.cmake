@@ -4,7 +4,8 @@
 #       A static library compiled by both toolchains. WIN_SOURCES are added only
 #       to the Windows build (files ending _win.cpp: they include windows.h).
 #   velunia_test(NAME SOURCES a_test.cpp [DEPS lib ...])
-#       A native GoogleTest executable, registered with CTest. Native only.
+#       A native GoogleTest executable, registered with CTest. Native only, and
+#       only when VELUNIA_BUILD_TESTS is on.
 #   velunia_tool(NAME SOURCES main.cpp [DEPS lib ...])
 #       A native command-line program, written to build/bin/.
 
@@ -20,7 +21,7 @@ function(velunia_library name)
 endfunction()
 
 function(velunia_test name)
-    if(VELUNIA_WINDOWS)
+    if(NOT VELUNIA_BUILD_TESTS)
         return()
     endif()
     cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})

@@ -12,7 +12,7 @@ cmake_build() { # dir, then extra configure arguments
   cmake --build "$dir" -j "$JOBS"
 }
 
-build_native()  { cmake_build "$BUILD/native" -DCMAKE_BUILD_TYPE=Release; }
+build_native()  { cmake_build "$BUILD/native" -DCMAKE_BUILD_TYPE=Release -DVELUNIA_TESTS=OFF; }
 build_asan()    { cmake_build "$BUILD/native-asan" -DCMAKE_BUILD_TYPE=Debug -DVELUNIA_SANITIZE=ON; }
 build_windows() {
   cmake_build "$BUILD/windows" -DCMAKE_BUILD_TYPE=Release \

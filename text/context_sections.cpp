@@ -8,16 +8,6 @@ namespace {
 
 constexpr std::size_t kExpressionRestWidth = 500;
 
-bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlankOrTab(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlankOrTab(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Every run of blanks as one blank, without the leading one.
 std::string CollapseBlanks(std::string_view line) {
     std::string out;
@@ -37,23 +27,27 @@ struct NumberedLine {
 std::optional<NumberedLine> SplitNumbered(std::string_view line) {
     line = WithoutCarriageReturn(line);
     std::size_t start = 0;
-    while (start < line.size() && IsBlankOrTab(line[start])) ++start;
+    while (start < line.size() && IsBlankOrTab(line[start]))
+        ++start;
     line.remove_prefix(start);
     if (line.empty()) return std::nullopt;
     std::size_t end = 0;
-    while (end < line.size() && !IsBlankOrTab(line[end])) ++end;
+    while (end < line.size() && !IsBlankOrTab(line[end]))
+        ++end;
     const std::string_view token = line.substr(0, end);
     if (token.size() > kCodeLabelWidth) return std::nullopt;
     for (char c : token)
         if (c < '0' || c > '9') return std::nullopt;
     std::string_view rest = line.substr(end);
-    while (!rest.empty() && IsBlankOrTab(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && IsBlankOrTab(rest.front()))
+        rest.remove_prefix(1);
     return NumberedLine{token, rest};
 }
 
 std::int16_t ToNumber(std::string_view digits) {
     int value = 0;
-    for (char c : digits) value = value * 10 + (c - '0');
+    for (char c : digits)
+        value = value * 10 + (c - '0');
     return static_cast<std::int16_t>(value); // four digits at most
 }
 
@@ -69,7 +63,8 @@ ContextLinePieces SplitContextLine(std::string_view raw) {
     const std::string_view view = line;
     ContextLinePieces pieces;
     std::size_t key_end = 0;
-    while (key_end < view.size() && !IsBlankOrTab(view[key_end])) ++key_end;
+    while (key_end < view.size() && !IsBlankOrTab(view[key_end]))
+        ++key_end;
     pieces.key = std::string(view.substr(0, key_end));
     const std::size_t open = view.find('(', key_end);
     if (open == std::string_view::npos) {

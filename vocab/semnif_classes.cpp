@@ -1,5 +1,6 @@
 #include "vocab/semnif_classes.h"
 
+#include "answer/pattern_condition.h"
 #include "text/fixed_field.h"
 
 namespace velunia {
@@ -7,33 +8,6 @@ namespace {
 
 // Lists may name lists; a cycle in the data must not recurse for ever.
 constexpr int kMaxListDepth = 8;
-
-bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlankOrTab(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlankOrTab(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Tags of a "#" item: separated by blanks, tabs or "/", a leading "#" of each
-// dropped.
-std::vector<std::string_view> ItemTags(std::string_view text) {
-    std::vector<std::string_view> tags;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (IsBlankOrTab(text[i]) || text[i] == '/')) ++i;
-        std::size_t j = i;
-        while (j < text.size() && !IsBlankOrTab(text[j]) && text[j] != '/') ++j;
-        std::string_view tag = text.substr(i, j - i);
-        while (!tag.empty() && tag.front() == '#') tag.remove_prefix(1);
-        if (!tag.empty()) tags.push_back(tag);
-        i = j;
-    }
-    return tags;
-}
 
 // One pass of a definition over the table, left to right.
 class ItemMatcher {
@@ -48,7 +22,7 @@ class ItemMatcher {
         if (next_only) item.remove_prefix(1);
         if (!item.empty() && item.front() == '$') return CodeItem(item.substr(1), next_only, start);
         if (!item.empty() && item.front() == '#') {
-            const std::vector<std::string_view> wanted = ItemTags(item.substr(1));
+            const std::vector<std::string_view> wanted = ClassItemTags(item.substr(1));
             return Seek(next_only, start, [&](int k) { return HasTags(k, wanted); });
         }
         const std::string field = PadField(item, kTableWordWidth);
@@ -142,7 +116,7 @@ std::vector<std::string> ClassDefinitionItems(std::string_view definition) {
         const std::size_t comma = definition.find(',', start);
         const std::string_view piece = definition.substr(
             start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        items.emplace_back(Trim(piece).substr(0, kClassItemWidth));
+        items.emplace_back(TrimBlanks(piece).substr(0, kClassItemWidth));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
