@@ -26,7 +26,7 @@ const Command kCommands[] = {
     {"help", "velunia help", RunHelp},
     {"speak", "velunia speak [--out DOSAR] TEXT  (scrie vorbeste.wav, offjonct.txt)", RunSpeak},
     {"restore", "velunia restore [TEXT...]  (reface diacriticele)", RunRestore},
-    {"ask", "velunia ask [--json] TEXT  (răspunsul la o întrebare)", RunAsk},
+    {"ask", "velunia ask [--json] [--speak [--out DOSAR]] TEXT  (răspunsul la o întrebare)", RunAsk},
     {"evaluate-answers", "velunia evaluate-answers [--verbose] FIŞIER  (cât de des vine răspunsul aşteptat)", RunEvaluateAnswers},
     {"evaluate", "velunia evaluate FIŞIER...  (cât de bine se refac diacriticele)", RunEvaluate},
 };
