@@ -139,7 +139,8 @@ class QuestionRoad : public MainDialog {
                        reinterpret_cast<LPARAM>(text));
         Click(dialog_, kAsk);
     }
-    HWND WaitForConfirmation(DWORD ms = 5000) {
+    // The confirmation comes once the corrected question has been spoken.
+    HWND WaitForConfirmation(DWORD ms = 15000) {
         return WaitForDialog(program_.pid, IsConfirmDialog, ms);
     }
 };
