@@ -16,10 +16,12 @@ namespace voc_detail {
 namespace {
 
 // The process's open VOC files; handle h is slot h - 1. The store is used from
-// one thread (the GUI thread), so the table takes no lock.
+// one thread (the GUI thread), so the table takes no lock. The table is never
+// destroyed: objects that hold handles and are destroyed at exit after it
+// (a process-wide loader, say) must still find it when they close them.
 std::array<std::unique_ptr<OpenVoc>, kVocMaxOpenFiles>& OpenFiles() {
-    static std::array<std::unique_ptr<OpenVoc>, kVocMaxOpenFiles> files;
-    return files;
+    static auto* files = new std::array<std::unique_ptr<OpenVoc>, kVocMaxOpenFiles>();
+    return *files;
 }
 
 VocStatistics& Stats() {
