@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes opened as a VOC file. Reads, scans, word-list
-// loads and index lookups must end in a status, never in a crash, a hang or
-// a read outside a record. Built and run by scripts/fuzz-vocab.sh.
+// loads and index lookups, then a few writes and index updates, must end in a
+// status, never in a crash, a hang or a read or write outside a record. Built
+// and run by scripts/fuzz-vocab.sh.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "text/fixed_field.h"
+#include "text/split_words.h"
 #include "vocab/posting.h"
 #include "vocab/voc_file.h"
 #include "vocab/voc_hash.h"
@@ -91,6 +93,27 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
         std::int32_t count = 0;
         IndexLookup(index, PadField(steer.Bytes(3), 12), 3, ids, count);
     }
+
+    // Writes into whatever the records hold, then everything read again.
+    for (int i = 0; i < 4; ++i) {
+        const int k = 1 + steer.Byte() % 31;
+        const std::string key = steer.Bytes(static_cast<std::size_t>(k));
+        const int method = methods[steer.Byte() % 7];
+        VocWrite(key + steer.Bytes(steer.Byte() * 3u), k, n, file, method);
+        if (steer.Byte() % 2 == 0) VocDelete(key, k, n, file, method);
+        std::string buffer = key;
+        VocRead(buffer, k, n, file, method);
+    }
+    VocIndex index;
+    index.file = file;
+    index.n = n;
+    index.list_id = 1;
+    if (VocLoadWordList(index) == WordListStatus::kOk) {
+        const std::string text = steer.Bytes(24);
+        IndexUpdate(index, 1 + steer.Byte(), "", text, SplitTextWords);
+        IndexUpdate(index, 1 + steer.Byte(), text, steer.Bytes(24), SplitTextWords);
+    }
+    VocScan(file, kVocScanToEnd, [&](std::string_view, int, std::int32_t, int) { return VocScanAction::kContinue; });
 }
 
 } // namespace

@@ -280,7 +280,13 @@ int Lookup(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::int32_t count = 0;
     const IndexLookupStatus s = IndexLookup(index, PadField(word, kVocWordWidth), prefix, ids, count);
     for (std::int32_t i = 0; i < count; ++i) out << ids[static_cast<std::size_t>(i)] << "\n";
-    if (s != IndexLookupStatus::kOk) return Fail(err, std::string("lookup: ") + IndexLookupStatusName(s));
+    if (s == IndexLookupStatus::kOverflow) {
+        return Fail(err, "lookup: more than " + std::to_string(kLookupCapacity) + " records (kOverflow)");
+    }
+    if (s != IndexLookupStatus::kOk) {
+        return Fail(err, std::string("lookup: the list has no words or a posting block cannot be read (") +
+                             IndexLookupStatusName(s) + ")");
+    }
     return kVoctoolOk;
 }
 
