@@ -23,7 +23,8 @@ trap 'rm -f "$json"' EXIT
 # Repetitions in random order, so that a change in the machine's load does
 # not fall on one store only.
 "$build/vocab/vocab_bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
-  --benchmark_enable_random_interleaving=true --benchmark_out="$json" --benchmark_out_format=json "$@"
+  --benchmark_enable_random_interleaving=true --benchmark_min_time=1 \
+  --benchmark_out="$json" --benchmark_out_format=json "$@"
 
 python3 - "$json" <<'PY'
 import json

@@ -120,16 +120,25 @@ struct VocFile {
     }
 };
 
+VocFile* NewFilledVoc(const std::string& name) {
+    auto* v = new VocFile;
+    v->Create(name);
+    const Dataset& s = Set();
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (v->Put(s.keys[i], s.data[i]) != VocStatus::kOk) std::abort();
+    }
+    return v;
+}
+
+// Read benchmarks and replacements use files of their own, so that the
+// replacements (which move values about) do not change what the reads see.
 VocFile& FilledVoc() {
-    static VocFile* f = [] {
-        auto* v = new VocFile;
-        v->Create("filled.voc");
-        const Dataset& s = Set();
-        for (std::size_t i = 0; i < kKeys; ++i) {
-            if (v->Put(s.keys[i], s.data[i]) != VocStatus::kOk) std::abort();
-        }
-        return v;
-    }();
+    static VocFile* f = NewFilledVoc("filled.voc");
+    return *f;
+}
+
+VocFile& ReplacedVoc() {
+    static VocFile* f = NewFilledVoc("replaced.voc");
     return *f;
 }
 
@@ -155,16 +164,23 @@ struct GdbmFile {
     }
 };
 
+GdbmFile* NewFilledGdbm(const std::string& name) {
+    auto* g = new GdbmFile;
+    g->Create(name);
+    const Dataset& s = Set();
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (g->Put(s.keys[i], s.data[i]) != 0) std::abort();
+    }
+    return g;
+}
+
 GdbmFile& FilledGdbm() {
-    static GdbmFile* f = [] {
-        auto* g = new GdbmFile;
-        g->Create("filled.gdbm");
-        const Dataset& s = Set();
-        for (std::size_t i = 0; i < kKeys; ++i) {
-            if (g->Put(s.keys[i], s.data[i]) != 0) std::abort();
-        }
-        return g;
-    }();
+    static GdbmFile* f = NewFilledGdbm("filled.gdbm");
+    return *f;
+}
+
+GdbmFile& ReplacedGdbm() {
+    static GdbmFile* f = NewFilledGdbm("replaced.gdbm");
     return *f;
 }
 
@@ -262,7 +278,7 @@ void BM_GdbmInsert(benchmark::State& state) {
 // Present keys get new data of another length, in random order.
 void BM_VocReplace(benchmark::State& state) {
     const Dataset& s = Set();
-    VocFile& f = FilledVoc();
+    VocFile& f = ReplacedVoc();
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t at = s.order[i % kKeys];
@@ -275,7 +291,7 @@ void BM_VocReplace(benchmark::State& state) {
 
 void BM_GdbmReplace(benchmark::State& state) {
     const Dataset& s = Set();
-    GdbmFile& g = FilledGdbm();
+    GdbmFile& g = ReplacedGdbm();
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t at = s.order[i % kKeys];
