@@ -9,6 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# clang and its fuzzer runtime are needed only here, so only here installed.
+VELUNIA_EXTRA_PKGS="clang libclang-rt-14-dev" bash "$root/scripts/setup.sh"
 seconds=${1:-300}
 out=${FUZZ_DIR:-$root/build/fuzz-vocab}
 cxx=${CXX_FUZZ:-clang++}
