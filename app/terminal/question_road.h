@@ -6,6 +6,8 @@
 // Texts are Windows-1250 here; the commands convert at the terminal's edge.
 #pragma once
 
+#include "app/terminal/terminal_io.h"
+
 #include <string>
 #include <string_view>
 
@@ -51,9 +53,6 @@ class QuestionRoad {
     SemanticKnowledge knowledge_;
 };
 
-// Windows-1250 text for the terminal: UTF-8, the comma-below ș ț Ș Ț, and
-// CR LF line ends as plain line feeds.
-std::string TerminalText(std::string_view cp1250);
 
 // Messages the program would show in boxes, printed on stderr.
 class StderrMessageSink final : public MessageSink {

@@ -3,6 +3,7 @@
 // diacritics, restored, and printed one line for each line, in UTF-8 with the
 // comma-below letters ș ț Ș Ț.
 #include "answer/restore_service.h"
+#include "app/terminal/question_road.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "text/case_fold.h"
@@ -15,49 +16,17 @@
 namespace velunia::terminal {
 namespace {
 
-class StderrMessages final : public MessageSink {
-  public:
-    void Show(std::string_view text, std::string_view caption, MessageKind) override {
-        std::cerr << "velunia: ";
-        if (!caption.empty()) {
-            Print(std::cerr, caption);
-            std::cerr << ": ";
-        }
-        Print(std::cerr, text);
-        std::cerr << "\n";
-    }
-};
-
-// Windows-1250 has only the cedilla forms; Romanian is written with the comma
-// below, so the terminal gets those.
-std::string WithCommaBelow(std::string utf8) {
-    struct Swap {
-        std::string_view cedilla, comma;
-    };
-    static constexpr Swap kSwaps[] = {
-        {"\xC5\x9F", "\xC8\x99"}, // ş -> ș
-        {"\xC5\xA3", "\xC8\x9B"}, // ţ -> ț
-        {"\xC5\x9E", "\xC8\x98"}, // Ş -> Ș
-        {"\xC5\xA2", "\xC8\x9A"}, // Ţ -> Ț
-    };
-    for (const Swap& s : kSwaps)
-        for (std::size_t at = utf8.find(s.cedilla); at != std::string::npos;
-             at = utf8.find(s.cedilla, at + s.comma.size()))
-            utf8.replace(at, s.cedilla.size(), s.comma);
-    return utf8;
-}
-
 void RestoreLine(RestoreService& service, std::string_view utf8) {
     if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
     std::string text = Utf8ToCp1250(utf8);
     StripDiacritics(text);
-    std::cout << WithCommaBelow(Cp1250ToUtf8(service.Restore(text).text)) << "\n";
+    std::cout << TerminalText(service.Restore(text).text) << "\n";
 }
 
 } // namespace
 
 int RunRestore(const Options& options, const std::vector<std::string>& args) {
-    StderrMessages messages;
+    StderrMessageSink messages;
     RestoreService service(messages);
     const ContextLoadStatus status = service.Load(options.dataDir);
     if (status == ContextLoadStatus::kOpenFailed || status == ContextLoadStatus::kBadCounts) {
@@ -67,7 +36,8 @@ int RunRestore(const Options& options, const std::vector<std::string>& args) {
     }
     if (!args.empty()) {
         std::string text;
-        for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
+        for (const std::string& a : args)
+            text += (text.empty() ? "" : " ") + a;
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = text.find('\n', start);
@@ -78,7 +48,8 @@ int RunRestore(const Options& options, const std::vector<std::string>& args) {
         return 0;
     }
     std::string line;
-    while (std::getline(std::cin, line)) RestoreLine(service, line);
+    while (std::getline(std::cin, line))
+        RestoreLine(service, line);
     return 0;
 }
 
