@@ -34,6 +34,12 @@ void ClassItems(const std::vector<std::string>& classes, std::set<std::string>& 
     }
 }
 
+// A word anywhere on one side ("ceva" rather than "<ceva", "#poz1" or a
+// class): the condition that holds most by chance in longer text.
+bool IsDistantWord(const std::string& condition) {
+    return !condition.empty() && condition[0] != '<' && condition[0] != '>' && condition[0] != '#';
+}
+
 } // namespace
 
 ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary, LearnOptions options)
@@ -73,6 +79,7 @@ void ContextLearner::AddLines(std::string_view utf8Lines) {
         keys.reserve(tokens.size());
         for (const Token& t : tokens) keys.push_back(WordKey(t.text));
 
+        if (static_cast<int>(tokens.size()) < options_.minLineWords) continue;
         for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
             const KeyInfo* info = Find(keys[static_cast<std::size_t>(i)]);
             if (!info || info->forms.size() < 2) continue;
@@ -176,9 +183,12 @@ std::vector<ContextEntryDraft> ContextLearner::Learn(LearnReport& report) const 
                     if (static_cast<int>(form) == def) continue;
                     const long gain = long(row[form]) * weight[form] -
                                       long(row[static_cast<std::size_t>(def)]) * weight[static_cast<std::size_t>(def)];
-                    if (row[form] < options_.minSupport || gain < options_.minGain) continue;
-                    if (row[form] < options_.minPrecision * total) continue;
                     const auto& [l, r] = features_[f];
+                    const bool distant = IsDistantWord(l) || IsDistantWord(r);
+                    if (row[form] < (distant ? options_.distantMinSupport : options_.minSupport) ||
+                        gain < options_.minGain)
+                        continue;
+                    if (row[form] < (distant ? options_.distantMinPrecision : options_.minPrecision) * total) continue;
                     if (l.size() > kContextConditionWidth - 4 || r.size() > kContextConditionWidth - 4) continue;
                     // Ties go to the shorter, more general condition, then the
                     // lower id: the same table on every run.

@@ -13,8 +13,11 @@
 // Per key a decision list is grown greedily: the default is the most frequent
 // spelling, and each case added is the one that corrects the most words that
 // no earlier case caught, net of the words it would spoil (words written
-// without diacritics weigh more, see LearnOptions::plainWeight). The keys whose
-// cases gain most get the table's entries.
+// without diacritics weigh more, see LearnOptions::plainWeight). A word
+// anywhere on a side must hold for more words than a neighbour does, and lines
+// too short to be sentences (labels) are not learned from: the table is for
+// the sentences users type. The keys whose cases gain most get the table's
+// entries.
 #pragma once
 
 #include "language/dictionary_select.h"
@@ -43,6 +46,15 @@ struct LearnOptions {
     // that restoration spoils is a worse fault (the user typed it right) than
     // a diacritic left out.
     int plainWeight = 3;
+    // A word anywhere on one side holds by chance far more often in running
+    // text than in the short translated strings it is learned from: such a
+    // condition needs more words and a surer share of them.
+    int distantMinSupport = 20;
+    double distantMinPrecision = 0.7;
+    // Lines of fewer words are labels (menu items, titles), whose forms differ
+    // from the sentences users type ("Paletă" against "paleta aleasă"): not
+    // learned from.
+    int minLineWords = 3;
 };
 
 struct ContextCase {

@@ -51,7 +51,9 @@ TEST(ContextLearner, LearnsCasesThatCorrectTheDefault) {
 }
 
 TEST(ContextLearner, PlainWordsWeighMoreForTheDefault) {
-    ContextLearner learner(Dictionary(), LearnOptions{}); // plain words weigh double
+    LearnOptions options; // plain words weigh more
+    options.minLineWords = 0;
+    ContextLearner learner(Dictionary(), options);
     learner.AddLines(U8(u8"ştiu că\nştiu că\nştiu că\nmerge ca\nmerge ca\n"));
     LearnReport report;
     const auto entries = learner.Learn(report);
@@ -74,7 +76,9 @@ TEST(ContextLearner, RespectsTheTableLimitsAndSkipsUnknownSpellings) {
 }
 
 TEST(ContextLearner, WindowStopsAtTheSentenceStart) {
-    ContextLearner learner(Dictionary(), LearnOptions{});
+    LearnOptions options;
+    options.minLineWords = 0;
+    ContextLearner learner(Dictionary(), options);
     std::string corpus;
     // "ştiu" stands before the full stop: a left-word case must not use it.
     for (int i = 0; i < 5; ++i) corpus += U8(u8"ştiu. ca un\nştiu că\n");
@@ -85,6 +89,39 @@ TEST(ContextLearner, WindowStopsAtTheSentenceStart) {
             if (c.form == "ca") {
                 EXPECT_EQ(c.left.find("stiu"), std::string::npos) << c.left;
             }
+}
+
+TEST(ContextLearner, LabelsAndChanceWordsAreNotLearnedFrom) {
+    // Two-word labels say "că"; only sentences count.
+    std::string labels;
+    for (int i = 0; i < 9; ++i) labels += U8(u8"ştiu că\n");
+    for (int i = 0; i < 4; ++i) labels += U8(u8"merge ca un fişier\n");
+    ContextLearner learner(Dictionary(), LearnOptions{});
+    learner.AddLines(labels);
+    LearnReport report;
+    learner.Learn(report);
+    EXPECT_EQ(report.ambiguousWords, 4);
+    EXPECT_EQ(report.defaultCorrect, 4);
+
+    // "tot" somewhere to the right goes with "că" a few times: too few for a
+    // word anywhere on a side, enough for the word right after.
+    const struct {
+        int repeats;
+        bool distantCase;
+    } rows[] = {{5, false}, {25, true}};
+    for (const auto& row : rows) {
+        std::string corpus;
+        for (int i = 0; i < 6 * row.repeats; ++i) corpus += U8(u8"merge ca un fişier\n");
+        for (int i = 0; i < row.repeats; ++i) corpus += U8(u8"cred că el vrea tot\n");
+        for (int i = 0; i < row.repeats; ++i) corpus += U8(u8"zic că ea are tot\n");
+        ContextLearner distant(Dictionary(), LearnOptions{});
+        distant.AddLines(corpus);
+        const auto entries = distant.Learn(report);
+        ASSERT_EQ(entries.size(), 1u) << row.repeats;
+        bool found = false;
+        for (const ContextCase& c : entries[0].cases) found |= c.right == "tot";
+        EXPECT_EQ(found, row.distantCase) << row.repeats;
+    }
 }
 
 } // namespace

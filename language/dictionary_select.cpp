@@ -71,6 +71,17 @@ bool IsCliticStemClass(const FormInfo* info) {
     return false;
 }
 
+// Two spellings that differ only in a final "a" against "ă" are usually two
+// forms of one word ("harta" / "hartă", "exista" / "există"): the article or
+// the infinitive that short translated labels seldom show. Neither is a rare
+// homograph of the other, so the rarer one is kept.
+bool FinalAOtherForm(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.size() < 2) return false;
+    const auto finalA = [](char c) { return c == 'a' || c == "ă"[0]; };
+    return a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 && a.back() != b.back() && finalA(a.back()) &&
+           finalA(b.back());
+}
+
 std::string PadTo(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;
@@ -170,7 +181,9 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
                 const bool first = choice.kept.empty() && s.count > 0;
                 const bool frequent = s.count >= options.minCount && s.count >= options.minShare * choice.count;
                 const bool offered = s.count == 0 && choice.count < options.fewOccurrences && !rareMarked && !s.name;
-                if (first || frequent || offered) {
+                const bool otherForm = !choice.kept.empty() && !rareMarked && !s.name &&
+                                       FinalAOtherForm(LowerWord(s.form), LowerWord(choice.kept.front().form));
+                if (first || frequent || offered || otherForm) {
                     choice.kept.push_back(s);
                 } else if (anyDiacritic) {
                     ++report.rareDropped;
@@ -182,6 +195,8 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
                 choice.kept.push_back(s);
             }
         }
+        std::stable_partition(choice.kept.begin(), choice.kept.end(),
+                              [&](const Spelling& s) { return options.first.count(s.form) > 0; });
         bool keptDiacritic = false;
         for (const Spelling& s : choice.kept) keptDiacritic |= HasDiacritic(s.form);
         if (!anyDiacritic || !keptDiacritic) {

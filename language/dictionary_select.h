@@ -12,13 +12,16 @@
 //   unambiguous;
 // - a capitalised name is left out when a common word shares its key, unless
 //   the corpus uses the name more;
+// - a spelling that differs from the key's first only by a final "a" / "ă" is
+//   another form of the same word (article, infinitive), kept however rare;
 // - hyphenated forms are stored whole, only when the corpus has them; their
 //   parts are never stored on their own;
 // - keys that the corpus has come first, then keys that share most of their
 //   letters with one it has (other forms of words it uses), forms the analyser
 //   knows before the spelling dictionary's rarer ones.
 // Within a key the spellings are ordered most likely first: the corpus count,
-// else how often words with the same ending are spelt that way. Restoration
+// else how often words with the same ending are spelt that way, except the
+// hand-kept spellings marked to go first. Restoration
 // takes the first spelling when nothing else decides.
 #pragma once
 
@@ -54,6 +57,9 @@ struct SelectionOptions {
     std::uint32_t plainWeight = 3;
     std::unordered_set<std::string> keep; // spellings always kept (Windows-1250); added when no source has them
     std::unordered_set<std::string> drop; // spellings never kept
+    // Kept spellings that go first among their key's: words common in what
+    // users type though the corpus lacks them ("aş" beside the card "as").
+    std::unordered_set<std::string> first;
 };
 
 struct SelectionReport {

@@ -87,6 +87,36 @@ TEST_F(DictionarySelect, HandListsAndTheLimit) {
     EXPECT_TRUE(ByKey(few).count("in"));
 }
 
+TEST(DictionaryChoice, OtherFormsOfAWordStayAndMarkedSpellingsComeFirst) {
+    FormTable forms;
+    forms.AddSpellingForms(U8(u8"hartă\nharta\nhărţi\nas\naş\nîn\nin\n"));
+    CorpusCounts counts;
+    // Labels show only "hartă"; the corpus never writes "aş", and "in" only
+    // once beside many "în".
+    std::string corpus;
+    for (int i = 0; i < 60; ++i) corpus += U8(u8"Hartă nouă în dosar\n");
+    corpus += U8(u8"Paste as new in place\n");
+    counts.AddLines(corpus);
+
+    SelectionOptions options;
+    options.keep = {"aş"};
+    options.first = {"aş"};
+    SelectionReport report;
+    const auto byKey = ByKey(SelectDictionary(forms, counts, options, report));
+    const struct {
+        const char* key;
+        std::vector<std::string> spellings;
+    } rows[] = {
+        {"harta", {"hartă", "harta"}}, // the article: another form, not a rare homograph
+        {"as", {"aş", "as"}},          // marked to go first though the corpus lacks it
+        {"in", {"în"}},                // a rare homograph still goes
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(byKey.count(row.key)) << row.key;
+        EXPECT_EQ(byKey.at(row.key), row.spellings) << row.key;
+    }
+}
+
 TEST(DictionaryRecords, FormatAndParseRoundTrip) {
     const DictionaryRecord r{"da-mi", "dă-mi", "#vrb/ipr"};
     const std::string line = FormatRecord(r);

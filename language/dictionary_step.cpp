@@ -29,7 +29,15 @@ int RunDictionaryStep(const StepArgs& args) {
     SelectionOptions options;
     if (!args.Get("keep").empty()) {
         if (!read(args.Get("keep"))) return 1;
-        options.keep = ParseWordList(text);
+        // "+aş": kept, and first among the spellings of its key.
+        for (const std::string& w : ParseWordList(text)) {
+            if (w.size() > 1 && w[0] == '+') {
+                options.keep.insert(w.substr(1));
+                options.first.insert(w.substr(1));
+            } else {
+                options.keep.insert(w);
+            }
+        }
     }
     if (!args.Get("drop").empty()) {
         if (!read(args.Get("drop"))) return 1;
