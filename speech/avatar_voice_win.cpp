@@ -39,6 +39,11 @@ int LastUtteranceMs() { return g_lastUtteranceMs; }
 
 void StopSpeaking() { ::PlaySoundA(nullptr, nullptr, SND_ASYNC); }
 
-void SpeechClose() { CloseSpeech(); }
+// The sound player may still hold "vorbeste.wav": stop it, and wait for it to
+// let go, before the file is closed and the program's end deletes it.
+void SpeechClose() {
+    ::PlaySoundA(nullptr, nullptr, 0);
+    CloseSpeech();
+}
 
 } // namespace velunia
