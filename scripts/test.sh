@@ -25,10 +25,11 @@ summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$native_log
 n_fail=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")
 n_total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")
 n_fail=${n_fail:-0}; n_total=${n_total:-0}
-n_pass=$((n_total - n_fail))
+n_skip=$(grep -c '(Skipped)$' "$native_log" || true)
+n_pass=$((n_total - n_fail - n_skip))
 w_pass=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/wine: ([0-9]+) passed.*/\1/')
 w_fail=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/.*, ([0-9]+) failed.*/\1/')
 w_pass=${w_pass:-0}; w_fail=${w_fail:-0}
 [ "$status" -ne 0 ] && [ $((n_fail + w_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
-echo "all: $((n_pass + w_pass)) passed, $((n_fail + w_fail)) failed"
+echo "all: $((n_pass + w_pass)) passed, $((n_fail + w_fail)) failed, $n_skip skipped"
 exit $status
