@@ -1,5 +1,6 @@
 #include "language/context_learner.h"
 
+#include "language/corpus_lines.h"
 #include "language/romanian_word.h"
 #include "text/codepage.h"
 
@@ -17,8 +18,8 @@ bool UsableWord(std::string_view w) {
 // The class items a neighbour satisfies: "#pos" and "#pos/feature" for the
 // features that tell forms apart.
 void ClassItems(const std::vector<std::string>& classes, std::set<std::string>& out) {
-    static const std::set<std::string> kTelling = {"inf", "prt", "ipr", "ger", "prz", "cnj", "imf", "pps",
-                                                   "mpf", "p1",  "p2",  "p3",  "art", "nea"};
+    static const std::set<std::string> kTelling = {"inf", "prt", "ipr", "ger", "prz", "cnj", "imf",
+                                                   "pps", "mpf", "p1",  "p2",  "p3",  "art", "nea"};
     for (const std::string& c : classes) {
         const std::size_t slash = c.find('/');
         const std::string pos = c.substr(0, slash);
@@ -27,7 +28,8 @@ void ClassItems(const std::vector<std::string>& classes, std::set<std::string>& 
         std::size_t at = slash;
         while (at != std::string::npos) {
             const std::size_t next = c.find('/', at + 1);
-            const std::string f = c.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+            const std::string f =
+                c.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
             if (kTelling.count(f)) out.insert(pos + "/" + f);
             at = next;
         }
@@ -42,12 +44,14 @@ bool IsDistantWord(const std::string& condition) {
 
 } // namespace
 
-ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary, LearnOptions options)
+ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary,
+                               LearnOptions options)
     : options_(options) {
     for (const DictionaryRecord& r : dictionary) {
         KeyInfo& info = keys_[r.key];
         const std::string lower = LowerWord(r.form);
-        if (std::find(info.forms.begin(), info.forms.end(), lower) == info.forms.end()) info.forms.push_back(lower);
+        if (std::find(info.forms.begin(), info.forms.end(), lower) == info.forms.end())
+            info.forms.push_back(lower);
         if (!r.classText.empty()) info.classes.push_back(r.classText);
     }
 }
@@ -68,18 +72,14 @@ std::uint32_t ContextLearner::FeatureId(const std::string& left, const std::stri
 }
 
 void ContextLearner::AddLines(std::string_view utf8Lines) {
-    std::size_t start = 0;
-    while (start < utf8Lines.size()) {
-        std::size_t end = utf8Lines.find('\n', start);
-        if (end == std::string_view::npos) end = utf8Lines.size();
-        const std::string line = Utf8ToCp1250(utf8Lines.substr(start, end - start));
-        start = end + 1;
+    ForEachCp1250Line(utf8Lines, [&](const std::string& line) {
         const std::vector<Token> tokens = SplitLineWords(line);
         std::vector<std::string> keys;
         keys.reserve(tokens.size());
-        for (const Token& t : tokens) keys.push_back(WordKey(t.text));
+        for (const Token& t : tokens)
+            keys.push_back(WordKey(t.text));
 
-        if (static_cast<int>(tokens.size()) < options_.minLineWords) continue;
+        if (static_cast<int>(tokens.size()) < options_.minLineWords) return;
         for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
             const KeyInfo* info = Find(keys[static_cast<std::size_t>(i)]);
             if (!info || info->forms.size() < 2) continue;
@@ -91,9 +91,13 @@ void ContextLearner::AddLines(std::string_view utf8Lines) {
                 continue;
             }
             int lo = i;
-            while (i - lo < kWindowWords && lo > 0 && !tokens[static_cast<std::size_t>(lo)].sentenceBreakBefore) --lo;
+            while (i - lo < kWindowWords && lo > 0 &&
+                   !tokens[static_cast<std::size_t>(lo)].sentenceBreakBefore)
+                --lo;
             const int hi = std::min<int>(static_cast<int>(tokens.size()) - 1, i + kWindowWords);
-            auto word = [&](int k) -> const std::string& { return keys[static_cast<std::size_t>(k)]; };
+            auto word = [&](int k) -> const std::string& {
+                return keys[static_cast<std::size_t>(k)];
+            };
 
             std::vector<std::uint32_t> f;
             if (i == lo) f.push_back(FeatureId("#poz1", ""));
@@ -101,25 +105,30 @@ void ContextLearner::AddLines(std::string_view utf8Lines) {
             if (i - 1 >= lo && UsableWord(word(i - 1))) {
                 const std::string l1 = "<" + word(i - 1);
                 f.push_back(FeatureId(l1, ""));
-                if (i - 2 >= lo && UsableWord(word(i - 2))) f.push_back(FeatureId("<" + word(i - 2) + ", " + l1, ""));
-                if (i + 1 <= hi && UsableWord(word(i + 1))) f.push_back(FeatureId(l1, ">" + word(i + 1)));
+                if (i - 2 >= lo && UsableWord(word(i - 2)))
+                    f.push_back(FeatureId("<" + word(i - 2) + ", " + l1, ""));
+                if (i + 1 <= hi && UsableWord(word(i + 1)))
+                    f.push_back(FeatureId(l1, ">" + word(i + 1)));
             }
             if (i + 1 <= hi && UsableWord(word(i + 1))) {
                 const std::string r1 = ">" + word(i + 1);
                 f.push_back(FeatureId("", r1));
-                if (i + 2 <= hi && UsableWord(word(i + 2))) f.push_back(FeatureId("", r1 + ", >" + word(i + 2)));
+                if (i + 2 <= hi && UsableWord(word(i + 2)))
+                    f.push_back(FeatureId("", r1 + ", >" + word(i + 2)));
             }
             std::set<std::string> items;
             if (i - 1 >= lo)
                 if (const KeyInfo* n = Find(word(i - 1))) {
                     ClassItems(n->classes, items);
-                    for (const std::string& c : items) f.push_back(FeatureId("<" + c, ""));
+                    for (const std::string& c : items)
+                        f.push_back(FeatureId("<" + c, ""));
                 }
             items.clear();
             if (i + 1 <= hi)
                 if (const KeyInfo* n = Find(word(i + 1))) {
                     ClassItems(n->classes, items);
-                    for (const std::string& c : items) f.push_back(FeatureId("", ">" + c));
+                    for (const std::string& c : items)
+                        f.push_back(FeatureId("", ">" + c));
                 }
             std::set<std::string> seenLeft, seenRight;
             for (int k = lo; k < i; ++k)
@@ -133,7 +142,7 @@ void ContextLearner::AddLines(std::string_view utf8Lines) {
             occurrences_[keys[static_cast<std::size_t>(i)]].push_back(
                 {static_cast<int>(at - info->forms.begin()), std::move(f)});
         }
-    }
+    });
 }
 
 std::vector<ContextEntryDraft> ContextLearner::Learn(LearnReport& report) const {
@@ -149,10 +158,13 @@ std::vector<ContextEntryDraft> ContextLearner::Learn(LearnReport& report) const 
         for (std::size_t k = 0; k < nForms; ++k)
             if (!HasDiacritic(info.forms[k])) weight[k] = options_.plainWeight;
         std::vector<long> byForm(nForms, 0);
-        for (const Occurrence& o : occs) ++byForm[static_cast<std::size_t>(o.truth)];
+        for (const Occurrence& o : occs)
+            ++byForm[static_cast<std::size_t>(o.truth)];
         std::vector<long> weighted(nForms, 0);
-        for (std::size_t k = 0; k < nForms; ++k) weighted[k] = byForm[k] * weight[k];
-        const int def = static_cast<int>(std::max_element(weighted.begin(), weighted.end()) - weighted.begin());
+        for (std::size_t k = 0; k < nForms; ++k)
+            weighted[k] = byForm[k] * weight[k];
+        const int def =
+            static_cast<int>(std::max_element(weighted.begin(), weighted.end()) - weighted.begin());
         report.defaultCorrect += byForm[static_cast<std::size_t>(def)];
         long correctNow = byForm[static_cast<std::size_t>(def)];
 
@@ -178,23 +190,30 @@ std::vector<ContextEntryDraft> ContextLearner::Learn(LearnReport& report) const 
             std::size_t bestLength = 0;
             for (const auto& [f, row] : counts) {
                 int total = 0;
-                for (int c : row) total += c;
+                for (int c : row)
+                    total += c;
                 for (std::size_t form = 0; form < nForms; ++form) {
                     if (static_cast<int>(form) == def) continue;
-                    const long gain = long(row[form]) * weight[form] -
-                                      long(row[static_cast<std::size_t>(def)]) * weight[static_cast<std::size_t>(def)];
+                    const long gain =
+                        long(row[form]) * weight[form] - long(row[static_cast<std::size_t>(def)]) *
+                                                             weight[static_cast<std::size_t>(def)];
                     const auto& [l, r] = features_[f];
                     const bool distant = IsDistantWord(l) || IsDistantWord(r);
                     if (row[form] < (distant ? options_.distantMinSupport : options_.minSupport) ||
                         gain < options_.minGain)
                         continue;
-                    if (row[form] < (distant ? options_.distantMinPrecision : options_.minPrecision) * total) continue;
-                    if (l.size() > kContextConditionWidth - 4 || r.size() > kContextConditionWidth - 4) continue;
+                    if (row[form] <
+                        (distant ? options_.distantMinPrecision : options_.minPrecision) * total)
+                        continue;
+                    if (l.size() > kContextConditionWidth - 4 ||
+                        r.size() > kContextConditionWidth - 4)
+                        continue;
                     // Ties go to the shorter, more general condition, then the
                     // lower id: the same table on every run.
                     const std::size_t length = l.size() + r.size();
-                    if (gain > bestGain || (gain == bestGain && bestForm >= 0 &&
-                                            (length < bestLength || (length == bestLength && f < bestFeature)))) {
+                    if (gain > bestGain ||
+                        (gain == bestGain && bestForm >= 0 &&
+                         (length < bestLength || (length == bestLength && f < bestFeature)))) {
                         bestGain = gain;
                         bestFeature = f;
                         bestForm = static_cast<int>(form);
@@ -205,21 +224,24 @@ std::vector<ContextEntryDraft> ContextLearner::Learn(LearnReport& report) const 
             if (bestForm < 0) break;
             for (std::size_t k = 0; k < occs.size(); ++k) {
                 if (covered[k]) continue;
-                if (std::binary_search(occs[k].features.begin(), occs[k].features.end(), bestFeature)) {
+                if (std::binary_search(occs[k].features.begin(), occs[k].features.end(),
+                                       bestFeature)) {
                     covered[k] = true;
                     correctNow += (occs[k].truth == bestForm) - (occs[k].truth == def);
                 }
             }
             draft.gain = correctNow - byForm[static_cast<std::size_t>(def)];
             draft.weightedGain += bestGain;
-            draft.cases.push_back({info.forms[static_cast<std::size_t>(bestForm)], features_[bestFeature].first,
-                                   features_[bestFeature].second});
+            draft.cases.push_back({info.forms[static_cast<std::size_t>(bestForm)],
+                                   features_[bestFeature].first, features_[bestFeature].second});
         }
         if (!draft.cases.empty()) drafts.push_back(std::move(draft));
     }
-    std::sort(drafts.begin(), drafts.end(), [](const ContextEntryDraft& a, const ContextEntryDraft& b) {
-        return std::tie(b.weightedGain, b.occurrences, a.key) < std::tie(a.weightedGain, a.occurrences, b.key);
-    });
+    std::sort(drafts.begin(), drafts.end(),
+              [](const ContextEntryDraft& a, const ContextEntryDraft& b) {
+                  return std::tie(b.weightedGain, b.occurrences, a.key) <
+                         std::tie(a.weightedGain, a.occurrences, b.key);
+              });
     if (drafts.size() > options_.maxEntries) drafts.resize(options_.maxEntries);
     report.learnedCorrect = report.defaultCorrect;
     for (const ContextEntryDraft& d : drafts) {

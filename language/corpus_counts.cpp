@@ -1,5 +1,6 @@
 #include "language/corpus_counts.h"
 
+#include "language/corpus_lines.h"
 #include "language/romanian_word.h"
 #include "text/codepage.h"
 
@@ -14,12 +15,7 @@ std::uint32_t Get(const std::unordered_map<std::string, std::uint32_t>& map, con
 } // namespace
 
 void CorpusCounts::AddLines(std::string_view utf8Lines) {
-    std::size_t start = 0;
-    while (start < utf8Lines.size()) {
-        std::size_t end = utf8Lines.find('\n', start);
-        if (end == std::string_view::npos) end = utf8Lines.size();
-        const std::string line = Utf8ToCp1250(utf8Lines.substr(start, end - start));
-        start = end + 1;
+    ForEachCp1250Line(utf8Lines, [&](const std::string& line) {
         const auto tokens = SplitLineWords(line);
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const std::string_view word = tokens[i].text;
@@ -27,13 +23,20 @@ void CorpusCounts::AddLines(std::string_view utf8Lines) {
             ++words;
             ++forms[LowerWord(word)];
             ++keys[WordKey(word)];
-            if (i > 0 && !tokens[i].sentenceBreakBefore && StartsUpper(word)) ++namesInside[std::string(word)];
+            if (i > 0 && !tokens[i].sentenceBreakBefore && StartsUpper(word))
+                ++namesInside[std::string(word)];
         }
-    }
+    });
 }
 
-std::uint32_t CorpusCounts::Form(const std::string& lowerForm) const { return Get(forms, lowerForm); }
-std::uint32_t CorpusCounts::Key(const std::string& key) const { return Get(keys, key); }
-std::uint32_t CorpusCounts::NameInside(const std::string& form) const { return Get(namesInside, form); }
+std::uint32_t CorpusCounts::Form(const std::string& lowerForm) const {
+    return Get(forms, lowerForm);
+}
+std::uint32_t CorpusCounts::Key(const std::string& key) const {
+    return Get(keys, key);
+}
+std::uint32_t CorpusCounts::NameInside(const std::string& form) const {
+    return Get(namesInside, form);
+}
 
 } // namespace velunia::language

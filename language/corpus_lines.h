@@ -2,6 +2,8 @@
 // and dividing them into text to learn from and text held out to measure on.
 #pragma once
 
+#include "text/codepage.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +35,19 @@ private:
     std::unordered_set<std::string> keys_;  // keys of every form
     std::unordered_set<std::string> known_; // every form, lower case
 };
+
+// Calls `fn` with each line of UTF-8 `utf8Lines` (split at line feeds),
+// converted to Windows-1250.
+template <typename Fn> void ForEachCp1250Line(std::string_view utf8Lines, Fn&& fn) {
+    std::size_t start = 0;
+    while (start < utf8Lines.size()) {
+        std::size_t end = utf8Lines.find('\n', start);
+        if (end == std::string_view::npos) end = utf8Lines.size();
+        const std::string line = Utf8ToCp1250(utf8Lines.substr(start, end - start));
+        start = end + 1;
+        fn(line);
+    }
+}
 
 // Stable 64-bit hash (FNV-1a) of a line: decides held-out lines the same way
 // on every machine.

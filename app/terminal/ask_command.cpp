@@ -63,11 +63,7 @@ int RunAsk(const Options& options, const std::vector<std::string>& args) {
     }
     StderrMessageSink messages;
     QuestionRoad road(messages);
-    std::string why;
-    if (!road.Load(options.dataDir, why)) {
-        std::cerr << "velunia: " << TerminalText(why) << "\n";
-        return 1;
-    }
+    if (!road.LoadOrSay(options.dataDir)) return 1;
 
     const std::string typed = Utf8ToCp1250(typed_utf8);
     const std::string restored = road.Restore(typed);

@@ -47,11 +47,7 @@ int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& a
     }
     StderrMessageSink messages;
     QuestionRoad road(messages);
-    std::string why;
-    if (!road.Load(options.dataDir, why)) {
-        std::cerr << "velunia: " << TerminalText(why) << "\n";
-        return 1;
-    }
+    if (!road.LoadOrSay(options.dataDir)) return 1;
 
     Counts about;   // right: the expected answer came first
     Counts outside; // right: an answer came although none should

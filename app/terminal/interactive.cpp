@@ -46,11 +46,7 @@ Confirmation AskConfirmation() {
 int RunInteractive(const Options& options) {
     StderrMessageSink messages;
     QuestionRoad road(messages);
-    std::string why;
-    if (!road.Load(options.dataDir, why)) {
-        std::cerr << "velunia: " << TerminalText(why) << "\n";
-        return 1;
-    }
+    if (!road.LoadOrSay(options.dataDir)) return 1;
     const bool terminal = ::isatty(0) && ::isatty(1);
     if (terminal) {
         std::cout << TerminalText("Velunia: helău, voi încerca să răspund la întrebările "

@@ -68,6 +68,13 @@ RoadAnswer QuestionRoad::Answer(std::string_view question) const {
     return road;
 }
 
+bool QuestionRoad::LoadOrSay(std::string_view directory) {
+    std::string why;
+    if (Load(directory, why)) return true;
+    std::cerr << "velunia: " << TerminalText(why) << "\n";
+    return false;
+}
+
 void StderrMessageSink::Show(std::string_view text, std::string_view caption, MessageKind) {
     std::cerr << "velunia: ";
     if (!caption.empty()) std::cerr << TerminalText(caption) << ": ";

@@ -38,6 +38,8 @@ class QuestionRoad {
     // question table. Faults are shown on the sink as the program shows them;
     // false (with `why`, Windows-1250) when the folder holds no usable knowledge.
     bool Load(std::string_view directory, std::string& why);
+    // Load, saying why on standard error when it fails (the commands' start).
+    bool LoadOrSay(std::string_view directory);
 
     // The typed text with every diacritic stripped, trimmed, and restored.
     std::string Restore(std::string_view typed);
