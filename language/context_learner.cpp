@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace velunia::language {
 namespace {
@@ -53,6 +54,27 @@ ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary,
         if (std::find(info.forms.begin(), info.forms.end(), lower) == info.forms.end())
             info.forms.push_back(lower);
         if (!r.classText.empty()) info.classes.push_back(r.classText);
+    }
+}
+
+void ContextLearner::SetWordLists(std::string_view cp1250Lines) {
+    listsOfWord_.clear();
+    std::istringstream lines{std::string(cp1250Lines)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream words(line);
+        std::string code;
+        if (!(words >> code) || code.size() > 3 ||
+            !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue; // a comment or a damaged line
+        const int number = std::stoi(code);
+        if (number < 500) continue; // a phrase, not a list
+        for (std::string word; words >> word;) {
+            if (word[0] == '$') continue; // a phrase alternative, not a word of the list
+            std::vector<int>& codes = listsOfWord_[word];
+            if (std::find(codes.begin(), codes.end(), number) == codes.end()) codes.push_back(number);
+        }
     }
 }
 
@@ -116,6 +138,16 @@ void ContextLearner::AddLines(std::string_view utf8Lines) {
                 if (i + 2 <= hi && UsableWord(word(i + 2)))
                     f.push_back(FeatureId("", r1 + ", >" + word(i + 2)));
             }
+            auto listItems = [&](int k, const char* side) {
+                const auto it = listsOfWord_.find(word(k));
+                if (it == listsOfWord_.end()) return;
+                for (int code : it->second) {
+                    const std::string item = side + ("$" + std::to_string(code));
+                    f.push_back(side[0] == '<' ? FeatureId(item, "") : FeatureId("", item));
+                }
+            };
+            if (i - 1 >= lo) listItems(i - 1, "<");
+            if (i + 1 <= hi) listItems(i + 1, ">");
             std::set<std::string> items;
             if (i - 1 >= lo)
                 if (const KeyInfo* n = Find(word(i - 1))) {

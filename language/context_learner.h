@@ -10,6 +10,9 @@
 //   "<w", "<w2, <w1", ">w", ">w1, >w2", "<w" with ">w", "w" (anywhere on
 //   that side), "<#tags" / ">#tags" (the neighbour's classes), "#poz1" and
 //   "#poz9" (first or last word).
+// With word lists (the "$" codes the expressions use, such as the modal verbs
+// before an infinitive), "<$code" / ">$code" say that the neighbour is one of
+// the list's words.
 // Per key a decision list is grown greedily: the default is the most frequent
 // spelling, and each case added is the one that corrects the most words that
 // no earlier case caught, net of the words it would spoil (words written
@@ -45,7 +48,7 @@ struct LearnOptions {
     // A word written without diacritics counts this many times: a plain word
     // that restoration spoils is a worse fault (the user typed it right) than
     // a diacritic left out.
-    int plainWeight = 3;
+    int plainWeight = 5;
     // A word anywhere on one side holds by chance far more often in running
     // text than in the short translated strings it is learned from: such a
     // condition needs more words and a surer share of them.
@@ -86,6 +89,11 @@ class ContextLearner {
 public:
     ContextLearner(const std::vector<DictionaryRecord>& dictionary, LearnOptions options);
 
+    // Word lists the conditions may name: "code word word ..." lines (codes
+    // of 500 and above; words lower case, without diacritics, Windows-1250).
+    // Call before AddLines.
+    void SetWordLists(std::string_view cp1250Lines);
+
     // Adds the windows of the ambiguous words of UTF-8 corpus lines.
     void AddLines(std::string_view utf8Lines);
 
@@ -106,6 +114,7 @@ private:
 
     LearnOptions options_;
     std::unordered_map<std::string, KeyInfo> keys_;
+    std::unordered_map<std::string, std::vector<int>> listsOfWord_; // word -> codes naming it
     std::unordered_map<std::string, std::vector<Occurrence>> occurrences_;
     std::unordered_map<std::string, std::uint32_t> featureIds_;
     std::vector<std::pair<std::string, std::string>> features_; // left, right condition

@@ -21,6 +21,13 @@ int RunContextsStep(const StepArgs& args) {
     if (!args.Get("limit").empty()) options.maxEntries = std::stoul(args.Get("limit"));
     if (!args.Get("plain-weight").empty()) options.plainWeight = std::stoi(args.Get("plain-weight"));
     ContextLearner learner(dictionary, options);
+    if (!args.Get("codes").empty()) {
+        if (!ReadWholeFile(args.Get("codes"), text)) {
+            std::cerr << "langdata contexts: nu pot citi " << args.Get("codes") << "\n";
+            return 1;
+        }
+        learner.SetWordLists(Utf8ToCp1250(text));
+    }
     if (!ReadWholeFile(args.Get("corpus"), text)) {
         std::cerr << "langdata contexts: nu pot citi " << args.Get("corpus") << "\n";
         return 1;

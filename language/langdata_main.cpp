@@ -22,7 +22,7 @@ const StepEntry kSteps[] = {
     {"forms", "forms --spelling F --analyser F.att --thesaurus F --out F", RunFormsStep},
     {"prepare", "prepare --forms F --held-out-share N --learn F --held-out F [--docs F --docs-out F] RAW...", RunPrepareStep},
     {"dictionary", "dictionary --forms F --corpus F [--keep F] [--drop F] [--limit N] [--plain-weight N] [--report F] --out F", RunDictionaryStep},
-    {"contexts", "contexts --dictionary F --corpus F [--limit N] [--plain-weight N] --out F", RunContextsStep},
+    {"contexts", "contexts --dictionary F --corpus F [--codes F] [--limit N] [--plain-weight N] --out F", RunContextsStep},
 };
 
 int Usage() {

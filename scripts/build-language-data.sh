@@ -125,7 +125,7 @@ lt-print "$ANALYSER" >"$WORK/analyser.att"
   --keep "$HAND/keep-forms.txt" --drop "$HAND/drop-forms.txt" \
   --report "$WORK/dictionary-report.txt" --out "$OUT/dictionary.txt"
 "$BIN/langdata" contexts --dictionary "$OUT/dictionary.txt" --corpus "$WORK/learn.txt" \
-  --out "$OUT/contexts.txt"
+  --codes "$HAND/codes.txt" --out "$OUT/contexts.txt"
 cp "$HAND/expressions.txt" "$OUT/expressions.txt"
 cat "$ROOT/data/context/codes.txt" "$HAND/codes.txt" >"$OUT/codes.txt"
 cat "$ROOT/data/context/codes_upper.txt" "$HAND/codes.txt" >"$OUT/codes_upper.txt"

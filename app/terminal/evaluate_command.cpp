@@ -72,7 +72,8 @@ int RunEvaluate(const Options& options, const std::vector<std::string>& args) {
         << "toate cuvintele corecte: " << Percent(score.Accuracy()) << "\n"
         << "cuvinte cu diacritice corecte: " << Percent(score.DiacriticAccuracy()) << " (din "
         << score.diacriticWords << ")\n"
-        << "cuvinte fără diacritice stricate: " << Percent(score.SpoiledShare()) << " (din " << score.plainWords
+        << "cuvinte fără diacritice stricate: " << Percent(score.SpoiledShare()) << " (" << score.plainSpoiled
+        << " din " << score.plainWords
         << ")\n";
     if (score.mismatchedLines) out << "linii necomparabile: " << score.mismatchedLines << "\n";
     out << "confuzii frecvente (aşteptat -> obţinut):\n";
