@@ -1,10 +1,14 @@
 #include "language/context_learner.h"
 
+#include "answer/code_book.h"
 #include "language/corpus_lines.h"
 #include "language/romanian_word.h"
 #include "text/codepage.h"
+#include "text/context_sections.h"
+#include "text/fixed_field.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -58,22 +62,18 @@ ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary,
 }
 
 void ContextLearner::SetWordLists(std::string_view cp1250Lines) {
+    // Read as the context data loader and the restorer read the codes, so that
+    // a learned "$" case holds exactly where restoration will find it.
     listsOfWord_.clear();
     std::istringstream lines{std::string(cp1250Lines)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::replace(line.begin(), line.end(), ',', ' ');
-        std::istringstream words(line);
-        std::string code;
-        if (!(words >> code) || code.size() > 3 ||
-            !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue; // a comment or a damaged line
-        const int number = std::stoi(code);
-        if (number < 500) continue; // a phrase, not a list
-        for (std::string word; words >> word;) {
-            if (word[0] == '$') continue; // a phrase alternative, not a word of the list
+    for (std::string line; std::getline(lines, line);) {
+        const std::optional<CodeEntry> entry = ParseCodeLine(WithoutCarriageReturn(line), false);
+        if (!entry || entry->code < kFirstListCode) continue; // comments and phrases
+        for (const std::string& word : CodeBodyTokens(TrimField(entry->body))) {
+            if (word.front() == '$') continue; // a phrase alternative, not a word of the list
             std::vector<int>& codes = listsOfWord_[word];
-            if (std::find(codes.begin(), codes.end(), number) == codes.end()) codes.push_back(number);
+            if (std::find(codes.begin(), codes.end(), entry->code) == codes.end())
+                codes.push_back(entry->code);
         }
     }
 }
