@@ -3,9 +3,9 @@
 // (question table, SEMNIF.VOC, semantic analysis) that chooses answers.
 #include "app/question_services.h"
 
-#include "answer/restore_service.h"
+#include "restore/restore_service.h"
 #include "text/fixed_field.h"
-#include "vocab/semnif_knowledge.h"
+#include "knowledge/semnif_knowledge.h"
 
 namespace velunia {
 

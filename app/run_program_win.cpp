@@ -1,7 +1,7 @@
 #include "app/run_program_win.h"
 
 #include "app/startup_rules.h"
-#include "app/win_handle.h"
+#include "win/win_handle.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "language/context_learner.h"
 
-#include "answer/code_book.h"
+#include "restore/code_book.h"
 #include "language/corpus_lines.h"
 #include "language/romanian_word.h"
 #include "text/codepage.h"
-#include "text/context_sections.h"
+#include "context/context_sections.h"
 #include "text/fixed_field.h"
 
 #include <algorithm>

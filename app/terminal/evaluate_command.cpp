@@ -2,7 +2,7 @@
 // the UTF-8 files (written with diacritics) is stripped of them, restored as a
 // question would be (line by line, without the dialog's length limit), and
 // compared word by word with the line as written.
-#include "answer/restore_service.h"
+#include "restore/restore_service.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "language/restoration_score.h"

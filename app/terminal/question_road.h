@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "answer/restore_service.h"
+#include "restore/restore_service.h"
 #include "text/message_sink.h"
-#include "vocab/semnif_knowledge.h"
+#include "knowledge/semnif_knowledge.h"
 
 namespace velunia::terminal {
 

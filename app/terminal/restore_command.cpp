@@ -2,7 +2,7 @@
 // terminal. The text (or each line of standard input) is stripped of its
 // diacritics, restored, and printed one line for each line, in UTF-8 with the
 // comma-below letters ș ț Ș Ț.
-#include "answer/restore_service.h"
+#include "restore/restore_service.h"
 #include "app/terminal/question_road.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"

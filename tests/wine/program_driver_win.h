@@ -3,7 +3,7 @@
 // pressing their buttons.
 #pragma once
 
-#include "app/win_handle.h"
+#include "win/win_handle.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "tests/wine/screen_capture_win.h"
 
-#include "app/win_handle.h"
+#include "win/win_handle.h"
 
 #include <cstdio>
 #include <cstdlib>

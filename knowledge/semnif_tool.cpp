@@ -1,0 +1,273 @@
+// semniftool: builds the semantic vocabulary for the program folder.
+//
+//   semniftool lemmas SOURCE DIC OUT
+//       The lines of the spelling dictionary DIC (hunspell .dic, UTF-8) for
+//       every "@" lemma of SOURCE, each group after a marker line, as a .dic
+//       file for unmunch.
+//   semniftool vocabulary SOURCE FORMS WORDFORMS SABCUV CLASSES [WORDS]
+//       From SOURCE, the unmunch output FORMS and the sorted word-form list
+//       WORDFORMS: the semantic dictionary SABCUV (a new VOC file), the
+//       class definitions CLASSES (section 5 source, UTF-8) and, optionally,
+//       the readable word list WORDS.
+//   semniftool rebuild DIR
+//       "Refacere voc" on the program folder DIR: SEMNIF.VOC and file_rez.txt
+//       from intrebari.txt, sabcuv.dat and context.dat there; then checks that
+//       each model question, asked as it stands, gets its own answer.
+//   semniftool questions FILE
+//       Loads a question file and reports answers cut at 2400 characters.
+//
+// Exits 0 on success, 1 on a failure (reported on stderr), 2 on bad usage.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "knowledge/question_file.h"
+#include "text/codepage.h"
+#include "context/context_data.h"
+#include "text/fixed_field.h"
+#include "knowledge/semnif_dictionary.h"
+#include "knowledge/semnif_knowledge.h"
+#include "knowledge/semnif_source.h"
+#include "vocab/voc_file.h"
+
+namespace velunia {
+namespace {
+
+// Messages the program would show in boxes, printed instead.
+class StderrSink final : public MessageSink {
+  public:
+    void Show(std::string_view text, std::string_view caption, MessageKind) override {
+        std::cerr << "semniftool: " << Cp1250ToUtf8(caption) << (caption.empty() ? "" : ": ")
+                  << Cp1250ToUtf8(text) << "\n";
+        ++shown;
+    }
+    int shown = 0;
+};
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "semniftool: cannot read " << path << "\n";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool ReadSource(const std::string& path, SemanticSource& source) {
+    std::string text;
+    if (!ReadFile(path, text)) return false;
+    SemanticSourceError error;
+    if (!ParseSemanticSource(text, source, error)) {
+        std::cerr << path << ":" << error.line << ": " << error.text << "\n";
+        return false;
+    }
+    return true;
+}
+
+int Lemmas(const std::vector<std::string>& args) {
+    if (args.size() != 3) return 2;
+    SemanticSource source;
+    std::string dic_text;
+    if (!ReadSource(args[0], source) || !ReadFile(args[1], dic_text)) return 1;
+    std::multimap<std::string, std::string> dic;
+    bool first = true;
+    for (const std::string& line : Lines(dic_text)) {
+        if (first) { // the word count
+            first = false;
+            continue;
+        }
+        dic.emplace(line.substr(0, line.find('/')), line);
+    }
+    std::vector<std::string> out;
+    for (const std::string& token : SourceLemmaTokens(source)) {
+        const std::vector<std::string> lines = LemmaDictionaryLines(token, dic);
+        if (lines.empty()) {
+            std::cerr << args[0] << ": lemma not in " << args[1] << ": " << token << "\n";
+            return 1;
+        }
+        out.push_back(LemmaMarker(token));
+        out.insert(out.end(), lines.begin(), lines.end());
+    }
+    std::ofstream file(args[2], std::ios::binary | std::ios::trunc);
+    file << out.size() << "\n";
+    for (const std::string& line : out) file << line << "\n";
+    return file.good() ? 0 : 1;
+}
+
+int Vocabulary(const std::vector<std::string>& args) {
+    if (args.size() != 5 && args.size() != 6) return 2;
+    SemanticSource source;
+    std::string forms_text, word_forms_text;
+    if (!ReadSource(args[0], source) || !ReadFile(args[1], forms_text) ||
+        !ReadFile(args[2], word_forms_text)) {
+        return 1;
+    }
+    std::map<std::string, std::set<std::string>> lemma_forms;
+    std::set<std::string>* current = nullptr;
+    for (const std::string& line : Lines(forms_text)) {
+        const std::string token = LemmaOfMarker(line);
+        if (!token.empty()) {
+            current = &lemma_forms[token];
+        } else if (current && !line.empty()) {
+            current->insert(line);
+        }
+    }
+    std::vector<std::string> word_forms = Lines(word_forms_text);
+    std::sort(word_forms.begin(), word_forms.end());
+
+    SemanticVocabulary vocabulary;
+    SemanticSourceError error;
+    if (!BuildSemanticVocabulary(source, lemma_forms, word_forms, vocabulary, error)) {
+        std::cerr << args[0] << ":" << error.line << ": " << error.text << "\n";
+        return 1;
+    }
+
+    // About 14 entries fit a record; half-full records keep look-ups at one read.
+    const std::int32_t records =
+        std::max<std::int32_t>(100, static_cast<std::int32_t>(vocabulary.words.size() / 6));
+    std::remove(args[3].c_str());
+    const std::size_t slash = args[3].find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "" : args[3].substr(0, slash);
+    const std::string name = slash == std::string::npos ? args[3] : args[3].substr(slash + 1);
+    if (VocCreate(name, dir, records) != VocFileStatus::kOk) {
+        std::cerr << "semniftool: cannot create " << args[3] << "\n";
+        return 1;
+    }
+    const VocOpened opened = FileOpen(args[3]);
+    if (opened.status != VocFileStatus::kOk) {
+        std::cerr << "semniftool: " << opened.message << "\n";
+        return 1;
+    }
+    ScopedVocFile file(opened.handle);
+    for (const auto& [word, classes] : vocabulary.words) {
+        const std::vector<std::int16_t> list(classes.begin(), classes.end());
+        const VocStatus status = WriteWordClasses(file.get(), opened.n, word, list);
+        if (status != VocStatus::kOk) {
+            std::cerr << "semniftool: " << args[3] << ": " << VocStatusName(status) << " writing "
+                      << Cp1250ToUtf8(word) << "\n";
+            return 1;
+        }
+    }
+
+    std::ofstream classes(args[4], std::ios::binary | std::ios::trunc);
+    for (const auto& [number, definition] : vocabulary.definitions) {
+        classes << number << (definition.empty() ? "" : " ") << Cp1250ToUtf8(definition) << "\n";
+    }
+    if (!classes) {
+        std::cerr << "semniftool: cannot write " << args[4] << "\n";
+        return 1;
+    }
+    if (args.size() == 6) {
+        std::ofstream words(args[5], std::ios::binary | std::ios::trunc);
+        for (const auto& [word, list] : vocabulary.words) {
+            words << Cp1250ToUtf8(word);
+            for (std::int16_t c : list) words << ' ' << c;
+            words << "\n";
+        }
+    }
+    std::cout << "semniftool: " << vocabulary.words.size() << " words, "
+              << vocabulary.definitions.size() << " class definitions\n";
+    return 0;
+}
+
+int Rebuild(const std::vector<std::string>& args) {
+    if (args.size() != 1) return 2;
+    const std::string& dir = args[0];
+    StderrSink messages;
+    ContextLoader context(messages);
+    if (context.Load(dir) != ContextLoadStatus::kOk) return 1;
+    SemanticKnowledge knowledge(messages);
+    knowledge.AttachContext(context);
+    if (knowledge.LoadQuestionFile(dir).status != QuestionFileStatus::kOk) return 1;
+    const SemnifRebuildResult result = knowledge.RebuildSemanticVocabulary(dir, &messages);
+    if (result.status != SemnifRebuildStatus::kOk) {
+        std::cerr << "semniftool: rebuild failed: " << SemnifRebuildStatusName(result.status) << "\n";
+        return 1;
+    }
+    std::cout << "semniftool: " << Cp1250ToUtf8(kRebuildDoneText) << " (" << result.indexed << " of "
+              << result.questions << " questions indexed)\n";
+
+    // Each model question, asked as written, must get its own answer.
+    knowledge.PreAnalyseQuestionTable();
+    int wrong = 0;
+    const QuestionTable& table = knowledge.table();
+    for (std::size_t p = 1; p <= table.count(); ++p) {
+        const QuestionEntry& entry = *table.At(p);
+        const AnswerChoiceResult choice =
+            knowledge.ChooseAnswer(knowledge.AnnotateQuestion(entry.question).meanings);
+        if (choice.result() >= 1 && choice.matches[0].id == entry.id) continue;
+        ++wrong;
+        std::cerr << "semniftool: question " << entry.id << " does not choose itself ("
+                  << (choice.result() >= 1 ? "chooses " + std::to_string(choice.matches[0].id)
+                                           : "result " + std::to_string(choice.result()))
+                  << "): " << Cp1250ToUtf8(TrimField(entry.question)) << "\n";
+    }
+    return wrong == 0 && messages.shown == 0 ? 0 : 1;
+}
+
+int Questions(const std::vector<std::string>& args) {
+    if (args.size() != 1) return 2;
+    QuestionTable table;
+    const QuestionFileResult result = LoadQuestionTable(args[0], table);
+    if (result.status != QuestionFileStatus::kOk) {
+        std::cerr << "semniftool: " << Cp1250ToUtf8(result.message) << "\n";
+        return 1;
+    }
+    int cut = 0;
+    for (std::size_t p = 1; p <= table.count(); ++p) {
+        const QuestionEntry& e = *table.At(p);
+        if (e.answer.back() != ' ') {
+            ++cut;
+            std::cerr << "semniftool: the answer of question " << e.id << " reaches "
+                      << kAnswerWidth << " characters and is cut\n";
+        }
+        if (e.question.back() != ' ') {
+            ++cut;
+            std::cerr << "semniftool: question " << e.id << " is cut at " << kQuestionWidth << "\n";
+        }
+    }
+    std::cout << "semniftool: " << table.count() << " questions\n";
+    return cut == 0 ? 0 : 1;
+}
+
+} // namespace
+} // namespace velunia
+
+int main(int argc, char** argv) {
+    using namespace velunia;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
+    int status = 2;
+    if (!args.empty()) {
+        if (args[0] == "lemmas") status = Lemmas(rest);
+        else if (args[0] == "vocabulary") status = Vocabulary(rest);
+        else if (args[0] == "rebuild") status = Rebuild(rest);
+        else if (args[0] == "questions") status = Questions(rest);
+    }
+    if (status == 2) {
+        std::cerr << "usage: semniftool lemmas SOURCE DIC OUT\n"
+                     "       semniftool vocabulary SOURCE FORMS WORDFORMS SABCUV CLASSES [WORDS]\n"
+                     "       semniftool rebuild DIR\n"
+                     "       semniftool questions FILE\n";
+    }
+    return status;
+}
