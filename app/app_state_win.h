@@ -1,6 +1,7 @@
 // Values that start-up fills and the dialogs read, process-wide.
 #pragma once
 
+#include "text/message_sink.h"
 #include "vocab/voc_file.h"
 
 #include <windows.h>
@@ -15,6 +16,10 @@ struct AppState {
     std::string programDirectory; // ends in a separator; the current directory
     HFONT dialogFont = nullptr;   // created once, never deleted
     std::int32_t clientNumber = 0; // 0: none known, nothing is queued
+    MessageSink* messages = nullptr; // message boxes, for the loaders and the road
+    // Made at start-up and never destroyed: destructors running after the VOC
+    // layer's own would close files it no longer knows.
+    class QuestionKnowledge* knowledge = nullptr;
     ScopedVocFile semanticDictionary; // sabcuv.dat, open for the whole run
     std::int32_t semanticDictionaryN = 0; // its record count N
 };

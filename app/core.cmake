@@ -2,14 +2,14 @@
 # tested natively. Included from app/CMakeLists.txt.
 velunia_library(velunia_app_core
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/queued_messages.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/road_ports.cpp
         ${CMAKE_CURRENT_LIST_DIR}/startup_rules.cpp
-    DEPS velunia_text
+    DEPS velunia_knowledge velunia_server velunia_text
 )
 
 velunia_test(velunia_app_core_tests
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/queued_messages_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/road_ports_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/startup_rules_test.cpp
     DEPS velunia_app_core
 )

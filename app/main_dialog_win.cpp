@@ -5,17 +5,18 @@
 #include "app/app_state_win.h"
 #include "app/confirm_dialog_win.h"
 #include "app/message_boxes_win.h"
-#include "app/queued_messages.h"
-#include "app/question_services.h"
 #include "app/resource_ids.h"
+#include "app/road_ports.h"
 #include "app/startup_rules.h"
 #include "app/window_text_win.h"
 #include "hostdata/host_status.h"
+#include "knowledge/question_knowledge.h"
+#include "knowledge/question_road.h"
 #include "server/server_link_win.h"
 #include "speech/avatar_win.h"
-#include "text/case_fold.h"
 #include "text/fixed_field.h"
 
+#include <memory>
 #include <string>
 
 namespace velunia {
@@ -31,15 +32,10 @@ constexpr UINT_PTR kTimerGreeting = 112;     // 250 ms, one shot
 constexpr UINT_PTR kTimerSpeakCorrected = 113; // one shot
 constexpr UINT_PTR kTimerConfirm = 1130;     // one shot, after the corrected text is spoken
 
-constexpr int kQuestionReadLimit = 1000;
-constexpr int kQuestionWorkLimit = 2000;
-constexpr std::size_t kSpeechField = 1000;
-constexpr std::size_t kSpokenAnswerBelow = 400;
+// How much of the question box the road reads.
+constexpr int kQuestionBoxLimit = static_cast<int>(kQuestionWorkLimit);
 
 constexpr char kPlaceholder[] = "<Daţi click aici pentru a tasta cu diacritice o intrebare>";
-constexpr char kGreeting[] = "helău, voi încerca să răspund la întrebările dumneavoastră tastate";
-constexpr char kAskConfirm[] = "Aţi dorit să scrieţi :";
-constexpr char kRephrase[] = "Reformulaţi, vă rog!!";
 
 constexpr int kLetterButtons[kDiacriticButtons] = {IDC_LETTER_A_BREVE, IDC_LETTER_A_CIRC,
                                                    IDC_LETTER_I_CIRC, IDC_LETTER_S_CEDILLA,
@@ -56,15 +52,37 @@ struct MainDialog {
     HICON letterIcons[2 * kDiacriticButtons] = {};
     std::string speech;            // the next text to be spoken
     std::string correctedQuestion; // proposed by the diacritics check
-    AnswerPick pick;
 };
 
 MainDialog g_dialog;
 
+HWND Item(int id);
+
+// The server link sends with control 1020 as the progress window's owner.
+class DialogServerLink final : public ServerLink {
+  public:
+    int Send(std::string_view message) override {
+        return ServerSend(Item(IDC_SERVER_OWNER), message);
+    }
+};
+
+// The road and its ports, made when the dialog opens.
+struct DialogRoad {
+    DialogRoad()
+        : queue(App().programDirectory), client(App().clientNumber),
+          road(*App().knowledge, server, queue, client) {}
+    DialogServerLink server;
+    FolderQuestionQueue queue;
+    FixedClientNumber client;
+    QuestionRoad road;
+};
+
+std::unique_ptr<DialogRoad> g_road;
+
 HWND Item(int id) { return ::GetDlgItem(g_dialog.dialog, id); }
 void Show(int id, bool visible) { ::ShowWindow(Item(id), visible ? SW_SHOW : SW_HIDE); }
 
-void SetSpeech(std::string_view text) { g_dialog.speech = PadField(text, kSpeechField); }
+void SetSpeech(std::string_view text) { g_dialog.speech = text.substr(0, kSpeechLimit); }
 
 void LoadIcons() {
     HINSTANCE inst = App().instance;
@@ -88,7 +106,8 @@ void OnInitDialog(HWND dialog) {
     g_dialog = MainDialog{};
     g_dialog.dialog = dialog;
     LoadIcons();
-    PreAnalyseQuestionTable();
+    App().knowledge->PreAnalyseQuestionTable();
+    g_road = std::make_unique<DialogRoad>();
     g_dialog.question = Item(IDC_QUESTION);
     g_dialog.face = Item(IDC_AVATAR);
     AvatarSubclass(g_dialog.face);
@@ -101,7 +120,7 @@ void OnInitDialog(HWND dialog) {
     ::SetTimer(dialog, kTimerQueuedRetry, 5000, nullptr);
     ::SetTimer(dialog, kTimerGreeting, 250, nullptr);
     ::SetTimer(dialog, kTimerHostStatus, 300, nullptr);
-    SetSpeech(kGreeting);
+    SetSpeech(kGreetingText);
     // The first focus goes to the ask button: the placeholder stays until the
     // user clicks into the question box.
     ::SetFocus(Item(IDC_ASK));
@@ -117,72 +136,69 @@ void InsertLetter(int button) {
     ::SendMessageA(g_dialog.question, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(letter));
 }
 
-void QueueIfUndelivered(std::string_view message, int sendResult) {
-    if (sendResult == 0 || App().clientNumber == 0) return;
-    WriteQueuedMessage(App().programDirectory, CurrentQueueTime(), message);
+// What the road decided, turned into controls and timers.
+void ShowRoadResult(const RoadResult& result) {
+    switch (result.stop) {
+    case RoadStop::kEmpty:
+        ShowWarningBox(g_dialog.dialog, std::string(kEmptyQuestionText).c_str(), "Kodrex");
+        ::SetFocus(g_dialog.question);
+        break;
+    case RoadStop::kConfirm:
+        g_dialog.correctedQuestion = result.restored;
+        SetSpeech(result.speak);
+        ::SetTimer(g_dialog.dialog, kTimerSpeakCorrected, 50, nullptr);
+        break;
+    case RoadStop::kSpeakAnswer:
+        SetControlText(Item(IDC_ANSWER), result.show);
+        SetSpeech(result.speak);
+        ::SetTimer(g_dialog.dialog, kTimerSpeak, 350, nullptr);
+        break;
+    case RoadStop::kShowAnswer:
+        SetControlText(Item(IDC_ANSWER), result.show);
+        Show(IDC_AVATAR, false);
+        Show(IDC_ANSWER, true);
+        Show(IDC_READ_DONE, true);
+        break;
+    case RoadStop::kForward: {
+        // The persona's words start first: the send runs message loops of
+        // its own while it waits for the server.
+        SetSpeech(result.speak);
+        ::SetTimer(g_dialog.dialog, kTimerSpeak, 150, nullptr);
+        // Whether it was delivered, queued or (with no client number) not
+        // kept, the user's part is done; the queue's own failures are the
+        // queue's to report.
+        static_cast<void>(g_road->road.Forward(result.send));
+        break;
+    }
+    }
 }
 
 // Steps 3 to 6 of a question: annotate, choose, answer or forward.
 void AnswerQuestion() {
-    std::string question = ControlText(g_dialog.question, kQuestionWorkLimit);
-    // A question too long to analyse has no meanings, rather than the last
-    // question's.
-    Annotation annotation;
-    if (question.size() < static_cast<std::size_t>(kQuestionWorkLimit))
-        annotation = AnnotateQuestion(question);
-    SetControlText(Item(IDC_ANNOTATION), annotation.display);
-    g_dialog.pick = ChooseAnswer(annotation.meanings);
-
-    if (g_dialog.pick.matchCount < 1) {
-        SetSpeech(kRephrase);
-        ::SetTimer(g_dialog.dialog, kTimerSpeak, 150, nullptr);
-        std::string message = BuildServerMessage(question);
-        int sent = ServerSend(Item(IDC_SERVER_OWNER), message);
-        QueueIfUndelivered(message, sent);
-        return;
-    }
-    std::string answer = AnswerText(g_dialog.pick.questionId);
-    SetControlText(Item(IDC_ANSWER), answer);
-    if (answer.size() < kSpokenAnswerBelow) {
-        SetSpeech(std::string_view(answer).substr(0, kSpeechField));
-        ::SetTimer(g_dialog.dialog, kTimerSpeak, 350, nullptr);
-    } else {
-        Show(IDC_AVATAR, false);
-        Show(IDC_ANSWER, true);
-        Show(IDC_READ_DONE, true);
-    }
+    const std::string question = ControlText(g_dialog.question, kQuestionBoxLimit);
+    const RoadResult result = g_road->road.Settle(question);
+    SetControlText(Item(IDC_ANNOTATION), result.annotation.display);
+    ShowRoadResult(result);
 }
 
 void OnAsk(bool fromButton) {
-    if (fromButton) {
-        StopSpeaking();
-        Show(IDC_READ_DONE, false);
-        Show(IDC_AVATAR, true);
-        SetControlText(Item(IDC_ANSWER), "");
-        Show(IDC_ANSWER, false);
-        Show(IDC_ANSWER_LABEL, false);
-        if (g_dialog.placeholderShown) return;
-        if (TrimField(ControlText(g_dialog.question, kQuestionReadLimit)).empty()) {
-            ShowWarningBox(g_dialog.dialog, "Completati intrebarea !", "Kodrex");
-            ::SetFocus(g_dialog.question);
-            return;
-        }
-        std::string typed = ControlText(g_dialog.question, kQuestionWorkLimit);
-        std::string stripped(TrimField(typed));
-        StripDiacritics(stripped);
-        HWND work = Item(IDC_WORKBOX);
-        SetControlText(work, stripped);
-        SetControlText(work, RestoreDiacritics(stripped));
-        std::string restored = ControlText(work, kQuestionWorkLimit);
-        // Trailing blanks the user typed are no correction to ask about.
-        if (TrimField(restored) != TrimField(typed)) {
-            g_dialog.correctedQuestion = restored;
-            SetSpeech(std::string(kAskConfirm) + restored);
-            ::SetTimer(g_dialog.dialog, kTimerSpeakCorrected, 50, nullptr);
-            return;
-        }
+    if (!fromButton) {
+        AnswerQuestion();
+        return;
     }
-    AnswerQuestion();
+    StopSpeaking();
+    Show(IDC_READ_DONE, false);
+    Show(IDC_AVATAR, true);
+    SetControlText(Item(IDC_ANSWER), "");
+    Show(IDC_ANSWER, false);
+    Show(IDC_ANSWER_LABEL, false);
+    if (g_dialog.placeholderShown) return;
+    const RoadResult result = g_road->road.Ask(ControlText(g_dialog.question, kQuestionBoxLimit));
+    if (result.stop != RoadStop::kEmpty && result.stop != RoadStop::kConfirm)
+        SetControlText(Item(IDC_ANNOTATION), result.annotation.display);
+    // The work box shows what the diacritics check made of the question.
+    SetControlText(Item(IDC_WORKBOX), result.restored);
+    ShowRoadResult(result);
 }
 
 void OnTimer(UINT_PTR id) {
@@ -197,9 +213,8 @@ void OnTimer(UINT_PTR id) {
         break;
     }
     case kTimerQueuedRetry:
-        RetryOneQueuedMessage(App().programDirectory, [](std::string_view bytes) {
-            return ServerSend(Item(IDC_SERVER_OWNER), bytes);
-        });
+        // A message that is not delivered stays queued for the next tick.
+        static_cast<void>(g_road->road.RetryQueued());
         break;
     case kTimerHostStatus:
         HostStatusWrite(1);
@@ -263,9 +278,12 @@ void OnCommand(int id, int code, HWND control) {
         Show(IDC_READ_DONE, false);
         break;
     case IDC_REBUILD_VOC:
-        if (RebuildSemanticVocabulary([](std::string_view display) {
-                SetControlText(Item(IDC_ANNOTATION), display);
-            }))
+        if (App().knowledge
+                ->RebuildSemanticVocabulary("", App().messages,
+                                            [](std::string_view display) {
+                                                SetControlText(Item(IDC_ANNOTATION), display);
+                                            })
+                .status == SemnifRebuildStatus::kOk)
             ShowPlainBox(g_dialog.dialog, "E gata fisierul semnif.voc", "Velunia Virtuala");
         break;
     default:
@@ -308,6 +326,7 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 
 void RunMainDialog() {
     ::DialogBoxParamA(App().instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, MainDialogProc, 0);
+    g_road.reset();
 }
 
 } // namespace velunia

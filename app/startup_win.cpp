@@ -5,12 +5,12 @@
 #include "app/main_dialog_win.h"
 #include "app/message_box_sink_win.h"
 #include "app/message_boxes_win.h"
-#include "app/question_services.h"
 #include "app/run_program_win.h"
 #include "app/startup_rules.h"
 #include "controls/edit_tek_win.h"
 #include "controls/list_tek_win.h"
 #include "hostdata/client_number.h"
+#include "knowledge/question_knowledge.h"
 #include "server/server_link_win.h"
 #include "speech/avatar_win.h"
 #include "text/fixed_field.h"
@@ -19,7 +19,7 @@
 
 namespace velunia {
 
-// Lives as long as the process; never destroyed (see question_services.cpp).
+// Lives as long as the process; never destroyed (see app_state_win.h).
 AppState& App() {
     static AppState* state = new AppState;
     return *state;
@@ -64,8 +64,9 @@ bool RunNormalMode() {
         ShowFatalBox("Eroare deschidere SabCuv.dat");
         return false;
     }
-    LoadContextData();
-    LoadQuestionFile();
+    // Each loader shows its own faults; the dialog works with what loaded.
+    static_cast<void>(App().knowledge->LoadContextData(""));
+    static_cast<void>(App().knowledge->LoadQuestionFile(""));
     RunMainDialog();
     ServerShutdown();
     return true;
@@ -83,14 +84,16 @@ void CommonEnd() {
 int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
     App().instance = instance;
     static MessageBoxSink messageBoxes;
-    SetQuestionMessageSink(messageBoxes);
+    App().messages = &messageBoxes;
+    App().knowledge = new QuestionKnowledge(messageBoxes);
     EnterProgramFolder();
     App().clientNumber = ReadClientNumber();
     if (!TrimField(RegisterEditTek(instance)).empty()) return 0;
     if (!TrimField(RegisterListTek(instance)).empty()) return 0;
     AvatarInit();
     App().dialogFont = CreateDialogFont();
-    OpenSemanticVocabulary();
+    // A failure is shown; the dialog then answers nothing.
+    static_cast<void>(App().knowledge->OpenSemanticVocabulary(""));
 
     std::string argument = FirstCommandArgument(commandLine);
     int invitationResult = 0;

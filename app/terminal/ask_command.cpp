@@ -22,19 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "app/terminal/question_road.h"
 #include "app/terminal/speak_command.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
+#include "app/terminal/terminal_road.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
 
 namespace velunia::terminal {
-
-namespace {
-// Answers this long or longer are shown, not spoken.
-constexpr std::size_t kSpokenAnswerBelow = 400;
-} // namespace
 
 int RunAsk(const Options& options, const std::vector<std::string>& args) {
     bool json = false;
@@ -61,41 +56,44 @@ int RunAsk(const Options& options, const std::vector<std::string>& args) {
         Print(std::cerr, "velunia: ask cere o \xEEntrebare\n");
         return 2;
     }
-    StderrMessageSink messages;
-    QuestionRoad road(messages);
-    if (!road.LoadOrSay(options.dataDir)) return 1;
+    TerminalRoad terminal;
+    if (!terminal.LoadOrSay(options.dataDir)) return 1;
+    QuestionRoad& road = terminal.road();
 
     const std::string typed = Utf8ToCp1250(typed_utf8);
-    const std::string restored = road.Restore(typed);
-    const bool corrected = QuestionRoad::Differs(typed, restored);
-    const RoadAnswer answer = road.Answer(corrected ? restored : typed);
+    bool corrected = false;
+    const RoadResult answer = road.AskAccepting(typed, &corrected);
+    if (answer.stop == RoadStop::kEmpty) {
+        Print(std::cerr, "velunia: ask cere o \xEEntrebare\n");
+        return 2;
+    }
+    // With no server link, a question that is not understood is not kept.
+    if (answer.stop == RoadStop::kForward) static_cast<void>(road.Forward(answer.send));
+    const std::string_view said =
+        answer.stop == RoadStop::kForward ? std::string_view(answer.speak) : answer.show;
     int spoken = 0;
     auto speakAnswer = [&](std::ostream& out) {
-        if (!speak) return;
-        if (answer.id == 0)
-            spoken = SpeakToFolder(options, kNoAnswerText, out_dir, out, std::cerr);
-        else if (answer.answer.size() < kSpokenAnswerBelow)
-            spoken = SpeakToFolder(options, answer.answer, out_dir, out, std::cerr);
+        if (speak && !answer.speak.empty())
+            spoken = SpeakToFolder(options, answer.speak, out_dir, out, std::cerr);
     };
 
     if (json) {
         const nlohmann::ordered_json out = {
             {"typed", typed_utf8},
-            {"restored", TerminalText(restored)},
-            {"meanings", std::string(TrimField(answer.meanings.meanings))},
-            {"id", answer.id},
-            {"count", answer.result},
-            {"answer", TerminalText(answer.answer)},
+            {"restored", TerminalText(answer.restored)},
+            {"meanings", answer.annotation.meanings},
+            {"id", answer.pick.matchCount >= 1 ? answer.pick.questionId : 0},
+            {"count", answer.pick.matchCount},
+            {"answer", TerminalText(answer.stop == RoadStop::kForward ? "" : answer.show)},
         };
         std::cout << out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
         speakAnswer(std::cerr); // standard output holds only the object
         return spoken;
     }
     if (corrected) {
-        std::cout << TerminalText(kCorrectionPrompt) << " " << TerminalText(restored) << "\n";
+        std::cout << TerminalText(kAskConfirmText) << " " << TerminalText(answer.restored) << "\n";
     }
-    std::cout << TerminalText(answer.id != 0 ? std::string_view(answer.answer) : kNoAnswerText)
-              << "\n";
+    std::cout << TerminalText(said) << "\n";
     speakAnswer(std::cout);
     return spoken;
 }

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/terminal/question_road.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
+#include "app/terminal/terminal_road.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
 
@@ -45,9 +45,9 @@ int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& a
         Print(std::cerr, "velunia: evaluate-answers cere fi\xBAierul cu \xEEntreb\xE3ri\n");
         return 2;
     }
-    StderrMessageSink messages;
-    QuestionRoad road(messages);
-    if (!road.LoadOrSay(options.dataDir)) return 1;
+    TerminalRoad assistant;
+    if (!assistant.LoadOrSay(options.dataDir)) return 1;
+    QuestionRoad& road = assistant.road();
 
     Counts about;   // right: the expected answer came first
     Counts outside; // right: an answer came although none should
@@ -68,16 +68,17 @@ int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& a
             return 2;
         }
         const std::string typed = Utf8ToCp1250(line.substr(tab + 1));
-        const std::string restored = road.Restore(typed);
-        const RoadAnswer answer = road.Answer(QuestionRoad::Differs(typed, restored) ? restored : typed);
-        const bool good = expected == 0 ? answer.id == 0 : answer.id == expected;
+        // A correction of the diacritics is accepted, as `velunia ask` does.
+        const RoadResult answer = road.AskAccepting(typed);
+        const int id = answer.pick.matchCount >= 1 ? answer.pick.questionId : 0;
+        const bool good = expected == 0 ? id == 0 : id == expected;
         Counts& counts = expected == 0 ? outside : about;
         ++counts.asked;
-        if (expected == 0 ? answer.id != 0 : good) ++counts.right;
+        if (expected == 0 ? id != 0 : good) ++counts.right;
         if (verbose && !good) {
-            std::cout << "  " << expected << " -> " << answer.id << "  " << line.substr(tab + 1)
-                      << "  [" << TerminalText(restored) << "] ["
-                      << TrimField(answer.meanings.meanings) << "]\n";
+            std::cout << "  " << expected << " -> " << id << "  " << line.substr(tab + 1)
+                      << "  [" << TerminalText(answer.restored) << "] ["
+                      << answer.annotation.meanings << "]\n";
         }
     }
     std::ostringstream summary;

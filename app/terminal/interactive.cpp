@@ -11,8 +11,9 @@
 #include <iostream>
 #include <string>
 
-#include "app/terminal/question_road.h"
 #include "app/terminal/terminal_command.h"
+#include "app/terminal/terminal_io.h"
+#include "app/terminal/terminal_road.h"
 #include "text/case_fold.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
@@ -44,14 +45,13 @@ Confirmation AskConfirmation() {
 } // namespace
 
 int RunInteractive(const Options& options) {
-    StderrMessageSink messages;
-    QuestionRoad road(messages);
-    if (!road.LoadOrSay(options.dataDir)) return 1;
+    TerminalRoad assistant;
+    if (!assistant.LoadOrSay(options.dataDir)) return 1;
+    QuestionRoad& road = assistant.road();
     const bool terminal = ::isatty(0) && ::isatty(1);
     if (terminal) {
-        std::cout << TerminalText("Velunia: helău, voi încerca să răspund la întrebările "
-                                  "dumneavoastră tastate.\n(Scrieţi \"iesire\" sau apăsaţi Ctrl+D "
-                                  "ca să încheiaţi.)\n");
+        std::cout << "Velunia: " << TerminalText(kGreetingText)
+                  << TerminalText(".\n(Scrieţi \"iesire\" sau apăsaţi Ctrl+D ca să încheiaţi.)\n");
     }
     for (;;) {
         if (terminal) {
@@ -62,21 +62,22 @@ int RunInteractive(const Options& options) {
         if (!std::getline(std::cin, line)) break;
         const std::string typed = Utf8ToCp1250(Trimmed(line));
         if (typed == "iesire" || typed == "ie\xBAire") break;
-        if (typed.empty()) {
-            if (terminal) std::cout << TerminalText("Completati intrebarea !\n");
+        RoadResult result = road.Ask(typed);
+        if (result.stop == RoadStop::kEmpty) {
+            if (terminal) std::cout << TerminalText(kEmptyQuestionText) << "\n";
             continue;
         }
-        const std::string restored = road.Restore(typed);
-        std::string question = typed;
-        if (QuestionRoad::Differs(typed, restored)) {
-            std::cout << TerminalText(kCorrectionPrompt) << " " << TerminalText(restored) << "\n";
+        if (result.stop == RoadStop::kConfirm) {
+            std::cout << TerminalText(kAskConfirmText) << " " << TerminalText(result.restored)
+                      << "\n";
             const Confirmation choice = terminal ? AskConfirmation() : Confirmation::kAccept;
             if (choice == Confirmation::kTypeAgain) continue;
-            if (choice == Confirmation::kAccept) question = restored;
+            result = road.Settle(choice == Confirmation::kAccept ? result.restored : typed);
         }
-        const RoadAnswer answer = road.Answer(question);
+        // With no server link, a question that is not understood is not kept.
+        if (result.stop == RoadStop::kForward) static_cast<void>(road.Forward(result.send));
         std::cout << "Velunia: "
-                  << TerminalText(answer.id != 0 ? std::string_view(answer.answer) : kNoAnswerText)
+                  << TerminalText(result.stop == RoadStop::kForward ? result.speak : result.show)
                   << "\n";
     }
     if (terminal) std::cout << "\n";

@@ -3,7 +3,7 @@
 // diacritics, restored, and printed one line for each line, in UTF-8 with the
 // comma-below letters ș ț Ș Ț.
 #include "restore/restore_service.h"
-#include "app/terminal/question_road.h"
+#include "app/terminal/terminal_road.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "text/case_fold.h"

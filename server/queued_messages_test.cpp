@@ -1,4 +1,4 @@
-#include "app/queued_messages.h"
+#include "server/queued_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const QueueTime kTime{2026, 12, 12, 14, 30, 5};
+// What every queued message begins with.
+const std::string kHeader = "mesaj pt. VELUNIA VIRTUALA\r\n";
 
 // A fresh empty folder per test, removed afterwards.
 class QueuedMessagesTest : public ::testing::Test {
@@ -51,18 +53,6 @@ class QueuedMessagesTest : public ::testing::Test {
 
     fs::path dir_;
 };
-
-TEST(ServerMessage, HeaderAndQuestionCutToThousandBytes) {
-    EXPECT_EQ(kServerMessageHeader.size(), 28u);
-    EXPECT_EQ(BuildServerMessage(""), "mesaj pt. VELUNIA VIRTUALA\r\n");
-    EXPECT_EQ(BuildServerMessage("Cum \xEEnchid?"), "mesaj pt. VELUNIA VIRTUALA\r\nCum \xEEnchid?");
-    for (std::size_t length : {971u, 972u, 973u, 5000u}) {
-        const std::string question(length, 'q');
-        const std::string message = BuildServerMessage(question);
-        EXPECT_EQ(message.size(), std::min<std::size_t>(28 + length, 1000)) << length;
-        EXPECT_EQ(message.substr(28), question.substr(0, 972)) << length;
-    }
-}
 
 TEST(QueuedMessageName, FixedWidthDigits) {
     const std::vector<std::pair<QueueTime, std::string>> rows = {
@@ -126,7 +116,7 @@ TEST(QueuedMessageName, Pattern) {
 }
 
 TEST_F(QueuedMessagesTest, WritesExactBytesUnderTimeName) {
-    const std::string message = BuildServerMessage(std::string("a\0b\r\n\xBA\xFE", 7));
+    const std::string message = kHeader + std::string("a\0b\r\n\xBA\xFE", 7);
     fs::path written;
     ASSERT_EQ(WriteQueuedMessage(dir_, kTime, message, &written), QueueStatus::kOk);
     EXPECT_EQ(written, dir_ / "kvt_20261212143005.kvt");
@@ -212,7 +202,7 @@ TEST_F(QueuedMessagesTest, ReadsAtMostThousandBytes) {
 }
 
 TEST_F(QueuedMessagesTest, LongFileSentTruncatedThenDeleted) {
-    const std::string bytes = BuildServerMessage("") + std::string(1500, 'x');
+    const std::string bytes = kHeader + std::string(1500, 'x');
     WriteFile("kvt_20261212143005.kvt", bytes);
     std::string sent;
     EXPECT_EQ(RetryOneQueuedMessage(dir_,

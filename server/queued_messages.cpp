@@ -1,4 +1,4 @@
-#include "app/queued_messages.h"
+#include "server/queued_messages.h"
 
 #include <ctime>
 #include <fstream>
@@ -58,13 +58,6 @@ fs::path::string_type SortKey(const fs::path::string_type& name) {
 }
 
 } // namespace
-
-std::string BuildServerMessage(std::string_view question) {
-    const std::size_t room = kServerMessageMax - kServerMessageHeader.size();
-    std::string message(kServerMessageHeader);
-    message.append(question.substr(0, room));
-    return message;
-}
 
 QueueTime CurrentQueueTime() {
     const std::time_t now = std::time(nullptr);
@@ -181,7 +174,7 @@ QueueStatus ReadQueuedMessage(const fs::path& path, std::string& message) {
     if (!fs::is_regular_file(path, ec) || ec) return QueueStatus::kOpenFailed;
     std::ifstream in(path, std::ios::binary);
     if (!in) return QueueStatus::kOpenFailed;
-    message.resize(kServerMessageMax);
+    message.resize(kQueuedMessageReadMax);
     in.read(message.data(), static_cast<std::streamsize>(message.size()));
     if (in.bad()) {
         message.clear();

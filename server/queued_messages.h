@@ -16,13 +16,9 @@
 
 namespace velunia {
 
-// Header that opens every question sent to the support server.
-inline constexpr std::string_view kServerMessageHeader = "mesaj pt. VELUNIA VIRTUALA\r\n";
-// Longest message sent or read back from a queued file.
-inline constexpr std::size_t kServerMessageMax = 1000;
-
-// Header plus the question cut to the 972 bytes that fit in a message.
-std::string BuildServerMessage(std::string_view question);
+// A retry reads back at most this much of a queued file: the longest message
+// that is ever sent.
+inline constexpr std::size_t kQueuedMessageReadMax = 1000;
 
 // Local date and time of queuing; passed in so names are reproducible.
 struct QueueTime {
@@ -66,7 +62,7 @@ QueueStatus WriteQueuedMessage(const std::filesystem::path& dir, const QueueTime
 // other non-regular entries are skipped.
 std::optional<std::filesystem::path> FindQueuedMessage(const std::filesystem::path& dir);
 
-// The first kServerMessageMax bytes of a queued file.
+// The first kQueuedMessageReadMax bytes of a queued file.
 QueueStatus ReadQueuedMessage(const std::filesystem::path& path, std::string& message);
 
 QueueStatus DeleteQueuedMessage(const std::filesystem::path& path);
