@@ -113,7 +113,7 @@ struct RoadResult {
     AnswerPick pick;
 };
 
-enum class ForwardOutcome {
+enum class [[nodiscard]] ForwardOutcome {
     kDelivered,     // the server took it
     kQueued,        // not delivered; queued for the retry timer
     kNotQueued,     // not delivered, and no client number: nothing is kept
@@ -122,7 +122,7 @@ enum class ForwardOutcome {
 
 const char* ForwardOutcomeName(ForwardOutcome outcome);
 
-struct ForwardResult {
+struct [[nodiscard]] ForwardResult {
     int sendResult = 0; // the link's: 0 delivered
     ForwardOutcome outcome = ForwardOutcome::kDelivered;
 };

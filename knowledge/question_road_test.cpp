@@ -144,7 +144,9 @@ TEST_F(QuestionRoadTest, TableOfQuestions) {
         EXPECT_EQ(RoadStopName(r.stop), std::string(RoadStopName(row.stop)));
         EXPECT_EQ(r.speak, row.speak);
         EXPECT_EQ(r.show, row.show);
-        if (r.stop == RoadStop::kConfirm) EXPECT_EQ(r.restored, "cum şterg o linie");
+        if (r.stop == RoadStop::kConfirm) {
+            EXPECT_EQ(r.restored, "cum şterg o linie");
+        }
         if (r.stop == RoadStop::kForward) {
             EXPECT_EQ(r.send, "mesaj pt. VELUNIA VIRTUALA\r\n" + row.typed);
             const ForwardResult f = road.Forward(r.send);
