@@ -69,8 +69,19 @@ void ContextLearner::SetWordLists(std::string_view cp1250Lines) {
     for (std::string line; std::getline(lines, line);) {
         const std::optional<CodeEntry> entry = ParseCodeLine(WithoutCarriageReturn(line), false);
         if (!entry || entry->code < kFirstListCode) continue; // comments and phrases
-        for (const std::string& word : CodeBodyTokens(TrimField(entry->body))) {
-            if (word.front() == '$') continue; // a phrase alternative, not a word of the list
+        const std::vector<std::string> tokens = CodeBodyTokens(TrimField(entry->body));
+        // A "$" alternative naming a phrase makes the list hold beside any
+        // word once that phrase is found on the side, which the windows here
+        // do not show: such a list is not offered. One naming a list never
+        // holds (found codes are phrases) and is passed over.
+        const bool namesPhrase = std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) {
+            if (t.front() != '$') return false;
+            const int code = CodeNumber(CodeDigits(std::string_view(t).substr(1)));
+            return code >= 0 && code < kFirstListCode;
+        });
+        if (namesPhrase) continue;
+        for (const std::string& word : tokens) {
+            if (word.front() == '$') continue;
             std::vector<int>& codes = listsOfWord_[word];
             if (std::find(codes.begin(), codes.end(), entry->code) == codes.end())
                 codes.push_back(entry->code);
