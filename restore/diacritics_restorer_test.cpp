@@ -104,6 +104,13 @@ TEST_F(RestorerTest, FirstAndLastWordOfTheWindow) {
     for (int i = 0; i < 12; ++i) words += " x";
     EXPECT_EQ(Restore("pana" + words + " de la"), "până" + words + " de la");
     EXPECT_EQ(Restore("pana" + words + " x de la"), "pană" + words + " x de la");
+    // The window's text holds 1000 characters: each "lung" writes 326 (ten
+    // classes), so after three of them "la" is cut out and "de la" is not
+    // found to the right.
+    Check({
+        {"pana lung lung de la", "până lung lung de la"},
+        {"pana lung lung lung de la", "pană lung lung lung de la"},
+    });
 }
 
 TEST_F(RestorerTest, ExpressionsDecideByCandidateOrder) {
