@@ -5,10 +5,12 @@
 // restorer's own driver (restore/diacritics_restorer.h), the right spelling
 // standing in for the rules' decision of every ambiguous word: the learner
 // reads the very window (restore/context_window.h) on which restoration will
-// test the rules, with its words and class tags. For every key whose
-// dictionary spellings differ, the corpus words of that key are collected
-// with that window. Conditions are drawn from it in the pattern language
-// restoration reads:
+// test the rules, with its words and class tags: the words before the word
+// already rewritten (to their right spelling, when restoration has it), so
+// that one which gained a diacritic stands so and has no class, the words
+// after it as typed. For every key whose dictionary spellings differ, the
+// corpus words of that key are collected with that window. Conditions are
+// drawn from it in the pattern language restoration reads:
 //   "<w", "<w2, <w1", ">w", ">w1, >w2", "<w" with ">w", "w" (anywhere on
 //   that side), "<#tags" / ">#tags" (the neighbour's classes), "#poz1" and
 //   "#poz9" (first or last word).

@@ -96,6 +96,25 @@ TEST(ContextLearner, WordListsJoinNeighboursTooRareAlone) {
     }
 }
 
+TEST(ContextLearner, WordsBeforeTheWordAreSeenAsRestored) {
+    // Restoration reads "sa" before "ca" as already rewritten to "să", which
+    // has no candidates and so no class: the case must say "<să".
+    LearnOptions options;
+    options.plainWeight = 1;
+    ContextLearner learner(Dictionary(), options);
+    std::string corpus;
+    for (int i = 0; i < 4; ++i) corpus += U8(u8"mereu să ca el\n");
+    for (int i = 0; i < 6; ++i) corpus += U8(u8"cred că el vine\n");
+    learner.AddLines(corpus);
+    LearnReport report;
+    const auto entries = learner.Learn(report);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].defaultForm, "că");
+    ASSERT_EQ(entries[0].cases.size(), 1u);
+    EXPECT_EQ(entries[0].cases[0].form, "ca");
+    EXPECT_EQ(entries[0].cases[0].left, "<să");
+}
+
 TEST(ContextLearner, RespectsTheTableLimitsAndSkipsUnknownSpellings) {
     LearnOptions options;
     options.maxEntries = 0;

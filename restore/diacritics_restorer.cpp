@@ -159,6 +159,9 @@ RestoreResult RestoreWords(std::string_view text, const WordFormDictionary& dict
         const std::string placed = KeepTypedCase(final_word, typed);
         result.text.replace(slot.start, slot.length, placed);
         if (HasDiacritic(placed)) ++counters.withDiacritics;
+        // The words after it see it as rewritten: its key (A-Z lowered only)
+        // and that key's candidates, none when it gained a diacritic.
+        words.Reread(i, result.text);
     }
     return result;
 }

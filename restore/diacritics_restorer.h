@@ -10,9 +10,12 @@
 // it. The decided word replaces the typed one only when it has the same
 // length, and it keeps the typed word's capitals letter by letter.
 //
-// The window's words are the typed words in lower case, as keys: the words of
-// conditions and phrases are written so. Its words and classes are those of
-// restore/context_window.h.
+// Words are restored in turn from left to right, each rewritten in the text
+// before the next is read, so the window's words before the word are as
+// restored, after it as typed; each is taken with A-Z turned to a-z as its
+// key, with that key's candidates (restore/context_window.h). A neighbour
+// that gained a diacritic thus keeps it ("să", "Îţi") and has no candidates
+// and no classes: the rules' words before the word are written so.
 #pragma once
 
 #include <cstddef>
