@@ -1,8 +1,10 @@
 #include "language/context_learner.h"
 
 #include "restore/code_book.h"
+#include "restore/diacritics_restorer.h"
 #include "language/corpus_lines.h"
 #include "language/romanian_word.h"
+#include "text/case_fold.h"
 #include "text/codepage.h"
 #include "context/context_sections.h"
 #include "text/fixed_field.h"
@@ -57,8 +59,18 @@ ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary,
         const std::string lower = LowerWord(r.form);
         if (std::find(info.forms.begin(), info.forms.end(), lower) == info.forms.end())
             info.forms.push_back(lower);
-        if (!r.classText.empty()) info.classes.push_back(r.classText);
     }
+    // The records as context.dat holds them: sorted by key, keeping the order
+    // of one key's records (contextdat sorts so).
+    std::vector<std::string> lines;
+    lines.reserve(dictionary.size());
+    for (const DictionaryRecord& r : dictionary) lines.push_back(FormatRecord(r));
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return a.compare(0, kDictionaryKeyWidth, b, 0, kDictionaryKeyWidth) < 0;
+    });
+    if (dictionary_.Allocate())
+        for (const std::string& line : lines)
+            if (!dictionary_.Add(line)) break;
 }
 
 void ContextLearner::SetWordLists(std::string_view cp1250Lines) {
@@ -69,8 +81,19 @@ void ContextLearner::SetWordLists(std::string_view cp1250Lines) {
     for (std::string line; std::getline(lines, line);) {
         const std::optional<CodeEntry> entry = ParseCodeLine(WithoutCarriageReturn(line), false);
         if (!entry || entry->code < kFirstListCode) continue; // comments and phrases
-        for (const std::string& word : CodeBodyTokens(TrimField(entry->body))) {
-            if (word.front() == '$') continue; // a phrase alternative, not a word of the list
+        const std::vector<std::string> tokens = CodeBodyTokens(TrimField(entry->body));
+        // A "$" alternative naming a phrase makes the list hold beside any
+        // word once that phrase is found on the side, which the windows here
+        // do not show: such a list is not offered. One naming a list never
+        // holds (found codes are phrases) and is passed over.
+        const bool namesPhrase = std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) {
+            if (t.front() != '$') return false;
+            const int code = CodeNumber(CodeDigits(std::string_view(t).substr(1)));
+            return code >= 0 && code < kFirstListCode;
+        });
+        if (namesPhrase) continue;
+        for (const std::string& word : tokens) {
+            if (word.front() == '$') continue;
             std::vector<int>& codes = listsOfWord_[word];
             if (std::find(codes.begin(), codes.end(), entry->code) == codes.end())
                 codes.push_back(entry->code);
@@ -93,88 +116,104 @@ std::uint32_t ContextLearner::FeatureId(const std::string& left, const std::stri
     return n;
 }
 
+// While a line is restored: each ambiguous word is given its right spelling
+// (as restoration would write it: the candidate spelt so, else the first),
+// and the words of ambiguous keys are collected with their windows.
+class ContextLearner::Judge final : public AmbiguousWordJudge {
+public:
+    Judge(ContextLearner& learner, std::string_view original) : learner_(learner), original_(original) {}
+
+    std::string Decide(const TextWords& words, int index, const ContextWindow& window) override {
+        const TextWord& word = words[index];
+        const std::string truth = LowerWord(original_.substr(word.start, word.length));
+        // A word split at its hyphen is decided by its stem.
+        const std::string stem = truth.substr(0, TrimField(word.lookup).size());
+        std::string chosen = words.Form(word.first);
+        for (std::int32_t r = word.first; r < word.first + word.count; ++r)
+            if (LowerWord(TrimField(words.Form(r))) == stem) {
+                chosen = words.Form(r);
+                break;
+            }
+        if (word.tail.empty()) learner_.AddOccurrence(std::string(TrimField(word.key)), truth, window);
+        return chosen;
+    }
+
+private:
+    ContextLearner& learner_;
+    std::string_view original_;
+};
+
 void ContextLearner::AddLines(std::string_view utf8Lines) {
     ForEachCp1250Line(utf8Lines, [&](const std::string& line) {
-        const std::vector<Token> tokens = SplitLineWords(line);
-        std::vector<std::string> keys;
-        keys.reserve(tokens.size());
-        for (const Token& t : tokens)
-            keys.push_back(WordKey(t.text));
-
-        if (static_cast<int>(tokens.size()) < options_.minLineWords) return;
-        for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
-            const KeyInfo* info = Find(keys[static_cast<std::size_t>(i)]);
-            if (!info || info->forms.size() < 2) continue;
-            ++ambiguousWords_;
-            const std::string truth = LowerWord(tokens[static_cast<std::size_t>(i)].text);
-            const auto at = std::find(info->forms.begin(), info->forms.end(), truth);
-            if (at == info->forms.end()) {
-                ++unknownSpelling_;
-                continue;
-            }
-            int lo = i;
-            while (i - lo < kWindowWords && lo > 0 &&
-                   !tokens[static_cast<std::size_t>(lo)].sentenceBreakBefore)
-                --lo;
-            const int hi = std::min<int>(static_cast<int>(tokens.size()) - 1, i + kWindowWords);
-            auto word = [&](int k) -> const std::string& {
-                return keys[static_cast<std::size_t>(k)];
-            };
-
-            std::vector<std::uint32_t> f;
-            if (i == lo) f.push_back(FeatureId("#poz1", ""));
-            if (i == hi) f.push_back(FeatureId("", "#poz9"));
-            if (i - 1 >= lo && UsableWord(word(i - 1))) {
-                const std::string l1 = "<" + word(i - 1);
-                f.push_back(FeatureId(l1, ""));
-                if (i - 2 >= lo && UsableWord(word(i - 2)))
-                    f.push_back(FeatureId("<" + word(i - 2) + ", " + l1, ""));
-                if (i + 1 <= hi && UsableWord(word(i + 1)))
-                    f.push_back(FeatureId(l1, ">" + word(i + 1)));
-            }
-            if (i + 1 <= hi && UsableWord(word(i + 1))) {
-                const std::string r1 = ">" + word(i + 1);
-                f.push_back(FeatureId("", r1));
-                if (i + 2 <= hi && UsableWord(word(i + 2)))
-                    f.push_back(FeatureId("", r1 + ", >" + word(i + 2)));
-            }
-            auto listItems = [&](int k, const char* side) {
-                const auto it = listsOfWord_.find(word(k));
-                if (it == listsOfWord_.end()) return;
-                for (int code : it->second) {
-                    const std::string item = side + ("$" + std::to_string(code));
-                    f.push_back(side[0] == '<' ? FeatureId(item, "") : FeatureId("", item));
-                }
-            };
-            if (i - 1 >= lo) listItems(i - 1, "<");
-            if (i + 1 <= hi) listItems(i + 1, ">");
-            std::set<std::string> items;
-            if (i - 1 >= lo)
-                if (const KeyInfo* n = Find(word(i - 1))) {
-                    ClassItems(n->classes, items);
-                    for (const std::string& c : items)
-                        f.push_back(FeatureId("<" + c, ""));
-                }
-            items.clear();
-            if (i + 1 <= hi)
-                if (const KeyInfo* n = Find(word(i + 1))) {
-                    ClassItems(n->classes, items);
-                    for (const std::string& c : items)
-                        f.push_back(FeatureId("", ">" + c));
-                }
-            std::set<std::string> seenLeft, seenRight;
-            for (int k = lo; k < i; ++k)
-                if (UsableWord(word(k)) && word(k).size() >= 2 && seenLeft.insert(word(k)).second)
-                    f.push_back(FeatureId(word(k), ""));
-            for (int k = i + 1; k <= hi; ++k)
-                if (UsableWord(word(k)) && word(k).size() >= 2 && seenRight.insert(word(k)).second)
-                    f.push_back(FeatureId("", word(k)));
-            std::sort(f.begin(), f.end());
-            f.erase(std::unique(f.begin(), f.end()), f.end());
-            occurrences_[keys[static_cast<std::size_t>(i)]].push_back(
-                {static_cast<int>(at - info->forms.begin()), std::move(f)});
-        }
+        if (static_cast<int>(SplitLineWords(line).size()) < options_.minLineWords) return;
+        std::string typed = line;
+        StripDiacritics(typed);
+        Judge judge(*this, line);
+        RestoreWords(typed, dictionary_, judge);
     });
+}
+
+void ContextLearner::AddOccurrence(const std::string& key, const std::string& truth,
+                                   const WordTable& window) {
+    const KeyInfo* info = Find(key);
+    if (!info || info->forms.size() < 2) return;
+    ++ambiguousWords_;
+    const auto at = std::find(info->forms.begin(), info->forms.end(), truth);
+    if (at == info->forms.end()) {
+        ++unknownSpelling_;
+        return;
+    }
+    const int c = window.current();
+    const int n = window.size();
+    auto word = [&](int k) { return std::string(TrimField(window.Word(k))); };
+
+    std::vector<std::uint32_t> f;
+    if (c == 1) f.push_back(FeatureId("#poz1", ""));
+    if (c == n) f.push_back(FeatureId("", "#poz9"));
+    if (c - 1 >= 1 && UsableWord(word(c - 1))) {
+        const std::string l1 = "<" + word(c - 1);
+        f.push_back(FeatureId(l1, ""));
+        if (c - 2 >= 1 && UsableWord(word(c - 2)))
+            f.push_back(FeatureId("<" + word(c - 2) + ", " + l1, ""));
+        if (c + 1 <= n && UsableWord(word(c + 1)))
+            f.push_back(FeatureId(l1, ">" + word(c + 1)));
+    }
+    if (c + 1 <= n && UsableWord(word(c + 1))) {
+        const std::string r1 = ">" + word(c + 1);
+        f.push_back(FeatureId("", r1));
+        if (c + 2 <= n && UsableWord(word(c + 2)))
+            f.push_back(FeatureId("", r1 + ", >" + word(c + 2)));
+    }
+    auto listItems = [&](int k, const char* side) {
+        const auto it = listsOfWord_.find(word(k));
+        if (it == listsOfWord_.end()) return;
+        for (int code : it->second) {
+            const std::string item = side + ("$" + std::to_string(code));
+            f.push_back(side[0] == '<' ? FeatureId(item, "") : FeatureId("", item));
+        }
+    };
+    if (c - 1 >= 1) listItems(c - 1, "<");
+    if (c + 1 <= n) listItems(c + 1, ">");
+    auto classItems = [&](int k, const char* side) {
+        std::vector<std::string> tags;
+        for (const std::string& tag : window.Tags(k)) tags.emplace_back(TrimField(tag));
+        std::set<std::string> items;
+        ClassItems(tags, items);
+        for (const std::string& item : items)
+            f.push_back(side[0] == '<' ? FeatureId(side + item, "") : FeatureId("", side + item));
+    };
+    if (c - 1 >= 1) classItems(c - 1, "<");
+    if (c + 1 <= n) classItems(c + 1, ">");
+    std::set<std::string> seenLeft, seenRight;
+    for (int k = 1; k < c; ++k)
+        if (UsableWord(word(k)) && word(k).size() >= 2 && seenLeft.insert(word(k)).second)
+            f.push_back(FeatureId(word(k), ""));
+    for (int k = c + 1; k <= n; ++k)
+        if (UsableWord(word(k)) && word(k).size() >= 2 && seenRight.insert(word(k)).second)
+            f.push_back(FeatureId("", word(k)));
+    std::sort(f.begin(), f.end());
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    occurrences_[key].push_back({static_cast<int>(at - info->forms.begin()), std::move(f)});
 }
 
 std::vector<ContextEntryDraft> ContextLearner::Learn(LearnReport& report) const {

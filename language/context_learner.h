@@ -1,12 +1,16 @@
 // Learning the contexts table (section 1 of context.dat) from text with
 // diacritics.
 //
-// For every key whose dictionary spellings differ, the corpus words of that
-// key are collected with the window that restoration will see: up to 14
-// words on each side, written as typed keys (lower case, no diacritics), the
-// left side stopping at the start of the sentence, each neighbour with the
-// class tags of its dictionary records. Conditions are drawn from that window
-// in the pattern language restoration reads:
+// Each corpus line is stripped of its diacritics and restored by the
+// restorer's own driver (restore/diacritics_restorer.h), the right spelling
+// standing in for the rules' decision of every ambiguous word: the learner
+// reads the very window (restore/context_window.h) on which restoration will
+// test the rules, with its words and class tags: the words before the word
+// already rewritten (to their right spelling, when restoration has it), so
+// that one which gained a diacritic stands so and has no class, the words
+// after it as typed. For every key whose dictionary spellings differ, the
+// corpus words of that key are collected with that window. Conditions are
+// drawn from it in the pattern language restoration reads:
 //   "<w", "<w2, <w1", ">w", ">w1, >w2", "<w" with ">w", "w" (anywhere on
 //   that side), "<#tags" / ">#tags" (the neighbour's classes), "#poz1" and
 //   "#poz9" (first or last word).
@@ -24,6 +28,8 @@
 #pragma once
 
 #include "language/dictionary_select.h"
+#include "context/word_form_dictionary.h"
+#include "restore/word_table.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +43,6 @@ namespace velunia::language {
 inline constexpr std::size_t kMaxContextEntries = 999;
 inline constexpr std::size_t kMaxContextCases = 50;
 inline constexpr std::size_t kContextConditionWidth = 100;
-inline constexpr int kWindowWords = 14;
 
 struct LearnOptions {
     std::size_t maxEntries = kMaxContextEntries;
@@ -97,22 +102,29 @@ public:
     // Adds the windows of the ambiguous words of UTF-8 corpus lines.
     void AddLines(std::string_view utf8Lines);
 
+    // The dictionary as restoration holds it (false when there was no memory
+    // for it: then no word is learned).
+    bool ready() const { return dictionary_.allocated(); }
+
     // The table, keys ordered by their gain, at most maxEntries.
     std::vector<ContextEntryDraft> Learn(LearnReport& report) const;
 
 private:
     struct KeyInfo {
-        std::vector<std::string> forms;   // distinct spellings, dictionary order
-        std::vector<std::string> classes; // class texts of all its records
+        std::vector<std::string> forms; // distinct spellings, lower case, dictionary order
     };
     struct Occurrence {
         int truth; // index into the key's forms
         std::vector<std::uint32_t> features;
     };
+    class Judge; // stands in for the rules while a line is restored
     std::uint32_t FeatureId(const std::string& left, const std::string& right);
     const KeyInfo* Find(const std::string& key) const;
+    // One corpus word of `key` whose right spelling is `truth`, with its window.
+    void AddOccurrence(const std::string& key, const std::string& truth, const WordTable& window);
 
     LearnOptions options_;
+    WordFormDictionary dictionary_;
     std::unordered_map<std::string, KeyInfo> keys_;
     std::unordered_map<std::string, std::vector<int>> listsOfWord_; // word -> codes naming it
     std::unordered_map<std::string, std::vector<Occurrence>> occurrences_;

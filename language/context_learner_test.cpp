@@ -66,22 +66,53 @@ TEST(ContextLearner, PlainWordsWeighMoreForTheDefault) {
 
 TEST(ContextLearner, WordListsJoinNeighboursTooRareAlone) {
     // Four different modal verbs come before the infinitive, each once: only
-    // as one list do they make a case.
+    // as one list do they make a case. A list that names a phrase also holds
+    // wherever that phrase is found on the side, which the learner does not
+    // see: it is not offered; naming a list changes nothing.
+    const struct {
+        const char* lists;
+        const char* left; // the case learned; "" none
+    } rows[] = {
+        {"# a comment line\n602 pot poti, puteti vei $601\n12 un fisier\n", "<$602"},
+        {"602 pot poti, puteti vei $12\n12 un fisier\n", ""},
+    };
+    for (const auto& row : rows) {
+        LearnOptions options;
+        options.plainWeight = 1;
+        ContextLearner learner({{"muta", "muta", "#vrb/inf"}, {"muta", "mută", "#vrb/prz/p3/sg"}}, options);
+        learner.SetWordLists(row.lists);
+        std::string corpus;
+        for (int i = 0; i < 6; ++i) corpus += U8(u8"Ea mută fişierul\n");
+        for (const char8_t* modal : {u8"Pot", u8"Poţi", u8"Puteţi", u8"Vei"}) corpus += U8(modal) + U8(u8" muta fişierul\n");
+        learner.AddLines(corpus);
+        LearnReport report;
+        const auto entries = learner.Learn(report);
+        ASSERT_EQ(entries.size(), *row.left ? 1u : 0u) << row.lists;
+        if (!*row.left) continue;
+        EXPECT_EQ(entries[0].defaultForm, "mută");
+        ASSERT_EQ(entries[0].cases.size(), 1u);
+        EXPECT_EQ(entries[0].cases[0].form, "muta");
+        EXPECT_EQ(entries[0].cases[0].left, row.left);
+    }
+}
+
+TEST(ContextLearner, WordsBeforeTheWordAreSeenAsRestored) {
+    // Restoration reads "sa" before "ca" as already rewritten to "să", which
+    // has no candidates and so no class: the case must say "<să".
     LearnOptions options;
     options.plainWeight = 1;
-    ContextLearner learner({{"muta", "muta", "#vrb/inf"}, {"muta", "mută", "#vrb/prz/p3/sg"}}, options);
-    learner.SetWordLists("# a comment line\n602 pot poti, puteti vei $601\n12 un fisier\n");
+    ContextLearner learner(Dictionary(), options);
     std::string corpus;
-    for (int i = 0; i < 6; ++i) corpus += U8(u8"Ea mută fişierul\n");
-    for (const char8_t* modal : {u8"Pot", u8"Poţi", u8"Puteţi", u8"Vei"}) corpus += U8(modal) + U8(u8" muta fişierul\n");
+    for (int i = 0; i < 4; ++i) corpus += U8(u8"mereu să ca el\n");
+    for (int i = 0; i < 6; ++i) corpus += U8(u8"cred că el vine\n");
     learner.AddLines(corpus);
     LearnReport report;
     const auto entries = learner.Learn(report);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].defaultForm, "mută");
+    EXPECT_EQ(entries[0].defaultForm, "că");
     ASSERT_EQ(entries[0].cases.size(), 1u);
-    EXPECT_EQ(entries[0].cases[0].form, "muta");
-    EXPECT_EQ(entries[0].cases[0].left, "<$602");
+    EXPECT_EQ(entries[0].cases[0].form, "ca");
+    EXPECT_EQ(entries[0].cases[0].left, "<să");
 }
 
 TEST(ContextLearner, RespectsTheTableLimitsAndSkipsUnknownSpellings) {

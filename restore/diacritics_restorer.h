@@ -10,8 +10,12 @@
 // it. The decided word replaces the typed one only when it has the same
 // length, and it keeps the typed word's capitals letter by letter.
 //
-// The window's words are the typed words in lower case, as keys: the words of
-// conditions and phrases are written so.
+// Words are restored in turn from left to right, each rewritten in the text
+// before the next is read, so the window's words before the word are as
+// restored, after it as typed; each is taken with A-Z turned to a-z as its
+// key, with that key's candidates (restore/context_window.h). A neighbour
+// that gained a diacritic thus keeps it ("să", "Îţi") and has no candidates
+// and no classes: the rules' words before the word are written so.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +24,7 @@
 
 #include "restore/code_finder.h"
 #include "restore/context_rules.h"
+#include "restore/context_window.h"
 #include "restore/trace_sink.h"
 #include "context/context_tables.h"
 #include "text/message_sink.h"
@@ -28,9 +33,6 @@ namespace velunia {
 
 // The dialog's check leaves a text of this many characters or more untouched.
 inline constexpr std::size_t kCheckTextLimit = 2000;
-inline constexpr int kWindowWords = 14;      // on each side
-inline constexpr int kMaxCandidates = 10;    // per word
-inline constexpr std::size_t kCandidateClassWidth = 32;
 
 struct RestoreCounters {
     long words = 0;          // words processed
@@ -51,6 +53,23 @@ struct RestoreResult {
     std::string text; // Windows-1250, same length as the input
     RestoreCounters counters;
 };
+
+// Decides an ambiguous word: one whose candidates are written in more than
+// one way.
+class AmbiguousWordJudge {
+  public:
+    virtual ~AmbiguousWordJudge() = default;
+    // The form chosen for word `index` of `words` (a dictionary form, 24
+    // characters; empty or blank: none), `window` being its context window.
+    virtual std::string Decide(const TextWords& words, int index, const ContextWindow& window) = 0;
+};
+
+// Restores every word of `text`, in turn from left to right, as the restorer
+// does; ambiguous words go to `judge`. The context rules judge them in the
+// restorer; the context learner, which knows the right spelling, sees through
+// it the very windows the rules will be tested on.
+RestoreResult RestoreWords(std::string_view text, const WordFormDictionary& dictionary,
+                           AmbiguousWordJudge& judge);
 
 class DiacriticsRestorer {
   public:

@@ -90,6 +90,16 @@ TEST_F(RestorerTest, ContextsTableDecides) {
     });
 }
 
+TEST_F(RestorerTest, WordsBeforeTheWordAreSeenAsRestored) {
+    Check({
+        {"sa tara", "să ţară"},      // "<să": "sa" was rewritten first
+        {"Sa tara", "Să ţară"},
+        {"pana tara", "pană ţara"},  // "pană" has no candidates, so no "#prep"
+        {"peste tara", "peste ţară"}, // left as typed, it keeps its "#prep"
+        {"SA TARA", "SĂ ŢARA"},      // only A-Z is lowered: "sĂ" is no "să"
+    });
+}
+
 TEST_F(RestorerTest, FirstAndLastWordOfTheWindow) {
     Check({
         {"vina e a mea", "vina e a mea"},       // "vina1": the first word
@@ -104,6 +114,13 @@ TEST_F(RestorerTest, FirstAndLastWordOfTheWindow) {
     for (int i = 0; i < 12; ++i) words += " x";
     EXPECT_EQ(Restore("pana" + words + " de la"), "până" + words + " de la");
     EXPECT_EQ(Restore("pana" + words + " x de la"), "pană" + words + " x de la");
+    // The window's text holds 1000 characters: each "lung" writes 326 (ten
+    // classes), so after three of them "la" is cut out and "de la" is not
+    // found to the right.
+    Check({
+        {"pana lung lung de la", "până lung lung de la"},
+        {"pana lung lung lung de la", "pană lung lung lung de la"},
+    });
 }
 
 TEST_F(RestorerTest, ExpressionsDecideByCandidateOrder) {
@@ -152,7 +169,7 @@ TEST_F(RestorerTest, TraceShowsTheWindowAndTheDecision) {
     const std::string& t = trace.text();
     EXPECT_NE(t.find("----------------------------\r\n"), std::string::npos);
     EXPECT_NE(t.find("Fereastra: de, #prep/simpla, (tara), mea, #pron/pos\r\n"), std::string::npos);
-    EXPECT_NE(t.find("Contextul are 2 cazuri !\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Contextul are 3 cazuri !\r\n"), std::string::npos);
     EXPECT_NE(t.find("Rezultat :\xFE" "ar\xE3\r\n"), std::string::npos);
 
     trace.Clear();
@@ -174,10 +191,12 @@ TEST_F(RestorerTest, WindowTextReadsBackAsTheSameTable) {
     const AnnotatedWordTable table(annotated);
     ASSERT_EQ(table.size(), 5);
     EXPECT_EQ(table.current(), 3);
-    EXPECT_EQ(TrimField(table.Word(1)), "masina");
-    ASSERT_EQ(table.Tags(1).size(), 2u);
-    EXPECT_EQ(TrimField(table.Tags(1)[1]), "#sub/f/pl");
+    // "masina" was already rewritten: its key "maşină" has no candidates.
+    EXPECT_EQ(TrimField(table.Word(1)), "ma\xBA" "in\xE3");
+    EXPECT_TRUE(table.Tags(1).empty());
+    EXPECT_EQ(TrimField(table.Tags(2)[0]), "#prep/simpla");
     EXPECT_EQ(TrimField(table.Word(3)), "(tara)");
+    ASSERT_EQ(table.Tags(4).size(), 1u); // "fara" still as typed
     EXPECT_EQ(TrimField(table.Tags(4)[0]), "#prep");
 }
 

@@ -8,9 +8,6 @@
 namespace velunia {
 namespace {
 
-// Lists may name lists; a cycle in the data must not recurse for ever.
-constexpr int kMaxListDepth = 8;
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -93,7 +90,7 @@ class ItemReader {
 
     // Words of the match of `code` that has its near end at k (leftwards the
     // match ends at k, rightwards it starts there); 0 when none.
-    int MatchAt(const PreparedCode& code, int k, int depth) {
+    int MatchAt(const PreparedCode& code, int k) {
         if (!code.isList) {
             const int n = static_cast<int>(code.words.size());
             if (n == 0) return 0;
@@ -103,18 +100,15 @@ class ItemReader {
                 if (table_.Word(first + i) != code.words[static_cast<std::size_t>(i)]) return 0;
             return scope_.found.Contains(side_, code.code) ? n : 0;
         }
+        // A list matches the one word at k: that word is one of its words, or
+        // one of its "$" alternatives is in this side's found-code list,
+        // wherever that phrase stands. Found codes are phrases, so an
+        // alternative naming a list (or no code) never holds.
         const std::string_view word = table_.Word(k);
         for (const std::string& w : code.words)
             if (w == word) return 1;
-        if (depth >= kMaxListDepth) return 0;
-        for (int sub : code.subcodes) {
-            const PreparedCode* inner = scope_.codes.Find(sub);
-            if (!inner) {
-                scope_.log.RuleError("Cod incorect ($" + std::to_string(sub) + ")!");
-                continue;
-            }
-            if (const int n = MatchAt(*inner, k, depth + 1)) return n;
-        }
+        for (int sub : code.subcodes)
+            if (scope_.found.Contains(side_, sub)) return 1;
         return 0;
     }
 
@@ -131,7 +125,7 @@ class ItemReader {
             }
         }
         for (int k = cursor_ + step_; InTable(k); k += step_) {
-            if (const int n = MatchAt(*code, k, 0)) {
+            if (const int n = MatchAt(*code, k)) {
                 cursor_ = k + step_ * (n - 1);
                 return true;
             }

@@ -20,9 +20,10 @@
 //
 // A phrase (code below 500) matches consecutive words of the table and only
 // when its code is in the side's found-code list; a list (500 and above)
-// matches one word equal to one of its words, or one of its "$" alternatives
-// matched in turn at that place. After a "$" match the cursor stands on the
-// match's far end.
+// matches one word: a word equal to one of its words, or any word when one of
+// its "$" alternatives is in the side's found-code list (the phrase may stand
+// anywhere on that side). After a "$" match the cursor stands on the match's
+// far end (for a list, the one word).
 #pragma once
 
 #include <string_view>

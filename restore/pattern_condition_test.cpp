@@ -77,7 +77,8 @@ class PatternTest : public ::testing::Test {
 
     std::vector<CodeEntry> codes = {Code(12, "de la"), Code(13, "foarte frumoasa"),
                                     Code(14, "pe de la casa"), Code(501, "mare mic"),
-                                    Code(502, "alb, $13"), Code(503, "$503, $12")};
+                                    Code(502, "alb, $13"), Code(503, "$503, $12"),
+                                    Code(504, "$12"), Code(505, "$501, $77")};
     CodeBook book{codes};
     ListFinder finder{{{12, {"de", "la"}}, {13, {"foarte", "frumoasa"}}}};
     CollectingMessageSink messages;
@@ -159,9 +160,16 @@ TEST_F(PatternTest, PhrasesAndLists) {
                  {"$13, >$12", R, C, true},
                  {">$13", R, C, false},
                  {"$501, >$13", R, C, true},
-                 {"$502", R, C, true},  // a list alternative that is a phrase
-                 {">$502", R, C, false},
-                 {">$503", R, C, false}, // a list that names itself ends
+                 // A list's "$" alternative holds when its phrase is a found
+                 // code of the side, wherever it stands; the list then matches
+                 // one word, the nearest, and the cursor moves one step.
+                 {">$502", R, C, true},  // "foarte frumoasa" is further on
+                 {">$502, >foarte", R, C, true},
+                 {"$502, >de", R, C, false}, // not matched at "foarte frumoasa"
+                 {"<$502", L, C, false}, // 13 is not found on the left
+                 {"<la, <$504", L, C, true}, // "de la" found on the left: "<$504" is "casa"
+                 {">$503", R, C, true},  // "$12" found; "$503" is not followed
+                 {">$505", R, C, false}, // a list named in a list is no found code, nor is 77
              });
     EXPECT_TRUE(messages.messages.empty());
 }
