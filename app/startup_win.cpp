@@ -8,6 +8,8 @@
 #include "app/question_services.h"
 #include "app/run_program_win.h"
 #include "app/startup_rules.h"
+#include "base/path.h"
+#include "context/context_data.h"
 #include "controls/edit_tek_win.h"
 #include "controls/list_tek_win.h"
 #include "hostdata/client_number.h"
@@ -45,7 +47,7 @@ HFONT CreateDialogFont() {
 // The question-answering data can only be used when sabcuv.dat opens; its
 // handle stays open for the semantic vocabulary.
 bool OpenSemanticDictionary() {
-    std::string name = PadField(App().programDirectory + "sabcuv.dat", 100);
+    std::string name = PadField(JoinPath(App().programDirectory, kSemanticDictionaryFileName), 100);
     VocOpened opened = FileOpen(name);
     if (opened.status != VocFileStatus::kOk) return false;
     App().semanticDictionary.Reset(opened.handle);

@@ -90,7 +90,4 @@ class ContextLoader {
     std::size_t dropped_cases_ = 0;
 };
 
-// Joins a file name to a folder ("" keeps the name alone).
-std::string ContextFilePath(std::string_view directory, std::string_view name);
-
 } // namespace velunia

@@ -53,7 +53,7 @@ class Postings : public ::testing::Test {
         return out;
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
     VocIndex index_;
 };

@@ -44,7 +44,7 @@ class Damaged : public ::testing::Test {
         out = key;
         return VocRead(out, static_cast<int>(key.size()), f_.n, f_.h(), kText, capacity).status;
     }
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
 };
 
@@ -81,7 +81,7 @@ TEST_F(Damaged, TruncatedFile) {
 TEST_F(Damaged, FileShortenedWhileOpen) {
     // Another process cuts the file short while it is open: the records that
     // went are read errors, not a crash.
-    test::ScratchDir dir;
+    ScopedTempDir dir("vocab");
     auto f = test::CreateAndOpen(dir, "LONG.VOC", 40); // N = 37, 20480 bytes
     const std::string far = KeyWithHome(30, f.n, 4);   // record 30 lies in the fourth page
     const std::string near = KeyWithHome(2, f.n, 4);
@@ -194,7 +194,7 @@ TEST_F(Damaged, HeaderClaimingHugeN) {
 }
 
 TEST(DamagedRandom, GarbageRecordsGiveStatusesOnly) {
-    test::ScratchDir dir;
+    ScopedTempDir dir("vocab");
     std::mt19937 rng(31337);
     const std::set<VocStatus> allowed = {VocStatus::kOk,         VocStatus::kNotFound,
                                          VocStatus::kWriteError, VocStatus::kFull,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/path.h"
 #include "text/fixed_field.h"
 #include "vocab/voc_hash.h"
 #include "vocab/voc_header.h"
@@ -91,14 +92,6 @@ VocOpened OpenFailure(VocFileStatus status, std::string message) {
     return r;
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
 } // namespace
 
 VocOpened FileOpen(std::string_view path_field) {
@@ -137,18 +130,15 @@ bool FileClose(VocHandle handle) {
     return true;
 }
 
-std::string VocJoinPath(std::string_view name, std::string_view directory) {
+std::string VocFilePath(std::string_view directory, std::string_view name) {
     std::string_view dir = FieldText(directory);
     if (dir.size() > 256) dir = dir.substr(0, 256);
-    std::string path(dir);
-    if (!path.empty() && !IsSeparator(path.back())) path += kSeparator;
-    path += FieldText(name);
-    return path;
+    return JoinPath(dir, FieldText(name));
 }
 
 VocFileStatus VocCreate(std::string_view name, std::string_view directory, std::int32_t records) {
     if (records < 1) return VocFileStatus::kBadArgument;
-    const std::string path = VocJoinPath(name, directory);
+    const std::string path = VocFilePath(directory, name);
     if (FieldText(name).empty()) return VocFileStatus::kEmptyPath;
 
     RecordFile file;

@@ -60,7 +60,7 @@ class VocStore : public ::testing::Test {
         return VocRead(out, static_cast<int>(key.size()), f_.n, f_.h(), kText, capacity);
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
 };
 

@@ -70,7 +70,7 @@ class WordLists : public ::testing::Test {
                       .status,
                   VocStatus::kOk);
     }
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
 };
 
@@ -137,7 +137,7 @@ TEST_F(WordLists, GrowsInStepsOf5000) {
 }
 
 TEST(VocScan, VisitsFirstChunksWithBlankPaddedKeysAndObeysTheVisitor) {
-    test::ScratchDir dir;
+    ScopedTempDir dir("vocab");
     auto f = test::CreateAndOpen(dir, "S.VOC", 500);
     std::vector<std::string> keys;
     for (int i = 0; i < 30; ++i) {

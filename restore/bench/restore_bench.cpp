@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/path.h"
 #include "restore/restore_service.h"
 #include "text/case_fold.h"
 #include "text/codepage.h"
@@ -22,13 +24,6 @@ namespace {
 
 std::string g_data_dir;
 std::string g_prose; // Windows-1250, stripped of its diacritics
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Made and loaded in main, and gone before the program's statics are.
 RestoreService* g_service = nullptr;
@@ -84,7 +79,7 @@ BENCHMARK(BM_RestoreQuestions)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // context.dat alone, from its file: decipher, six sections, dictionary block.
 void BM_LoadContextFile(benchmark::State& state) {
-    const std::string path = ContextFilePath(g_data_dir, kContextFileName);
+    const std::string path = JoinPath(g_data_dir, kContextFileName);
     std::int32_t records = 0;
     for (auto _ : state) {
         SilentMessageSink silent;
@@ -128,7 +123,12 @@ int main(int argc, char** argv) {
         std::cerr << "Folosire: restore_bench --data DOSAR --prose FISIER [optiuni benchmark]\n";
         return 2;
     }
-    velunia::g_prose = velunia::Utf8ToCp1250(velunia::ReadFile(prose_path));
+    std::string prose;
+    if (velunia::ReadWholeFile(prose_path, prose) != velunia::FileStatus::kOk) {
+        std::cerr << "restore_bench: " << prose_path << ": nu se poate citi\n";
+        return 1;
+    }
+    velunia::g_prose = velunia::Utf8ToCp1250(prose);
     velunia::StripDiacritics(velunia::g_prose);
     velunia::SilentMessageSink silent;
     velunia::RestoreService service(silent);

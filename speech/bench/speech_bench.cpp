@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "speech/speak_text.h"
 #include "speech/speech_engine.h"
 #include "speech/tools/knowledge_texts.h"
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string bytes;
-    if (!voice::ReadTextFile(knowledge, bytes)) {
+    if (ReadWholeFile(knowledge, bytes) != FileStatus::kOk) {
         std::cerr << "velunia-speech-bench: cannot read " << knowledge << "\n";
         return 1;
     }

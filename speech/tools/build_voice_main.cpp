@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "speech/tools/espeak_synth.h"
 #include "speech/tools/knowledge_texts.h"
 #include "speech/tools/voice_builder.h"
@@ -33,7 +34,7 @@ int Usage() {
 
 bool ReadSource(const std::string& path, std::string& cp1250) {
     std::string bytes;
-    if (!ReadTextFile(path, bytes)) {
+    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
         std::cerr << "velunia-voice: cannot read " << path << "\n";
         return false;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "speech/tools/knowledge_texts.h"
 #include "speech/tools/voice_quality.h"
 #include "text/codepage.h"
@@ -22,7 +23,7 @@ using namespace velunia::voice;
 
 bool ReadSource(const std::string& path, std::string& cp1250) {
     std::string bytes;
-    if (!ReadTextFile(path, bytes)) {
+    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
         std::cerr << "velunia-speech-quality: cannot read " << path << "\n";
         return false;
     }

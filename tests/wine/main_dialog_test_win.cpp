@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velunia::testing {
+namespace velunia::test {
 namespace {
 
 constexpr DWORD kStartMs = 20000;
@@ -121,9 +121,9 @@ TEST_F(MainDialog, LetterButtonFollowsShiftAndCapsLock) {
 }
 
 } // namespace
-} // namespace velunia::testing
+} // namespace velunia::test
 
-namespace velunia::testing {
+namespace velunia::test {
 namespace {
 
 bool IsConfirmDialog(HWND dialog) {
@@ -225,4 +225,4 @@ TEST_F(QuestionRoad, TextWithItsDiacriticsNeedsNoConfirmation) {
 }
 
 } // namespace
-} // namespace velunia::testing
+} // namespace velunia::test

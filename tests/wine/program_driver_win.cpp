@@ -2,10 +2,12 @@
 
 #include <tlhelp32.h>
 
+#include "context/context_data.h"
+
 #include <cstdlib>
 #include <filesystem>
 
-namespace velunia::testing {
+namespace velunia::test {
 
 namespace {
 
@@ -34,7 +36,7 @@ ProgramFolder::ProgramFolder(bool withSabcuv) {
     for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramFolder(), ec)) {
         if (!entry.is_regular_file()) continue;
         std::string name = entry.path().filename().string();
-        if (!withSabcuv && name == "sabcuv.dat") continue;
+        if (!withSabcuv && name == kSemanticDictionaryFileName) continue;
         std::filesystem::copy_file(entry.path(), path_ + name, ec);
         if (ec) break;
     }
@@ -154,4 +156,4 @@ void EndAllPrograms() {
     });
 }
 
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace velunia::testing {
+namespace velunia::test {
 
 std::string ArtifactsFolder() {
     const char* dir = std::getenv("VELUNIA_ARTIFACTS_DIR");
@@ -57,4 +57,4 @@ bool SaveWindowShot(HWND window, const std::string& bmpPath) {
     return ok;
 }
 
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -18,7 +18,7 @@ namespace {
 
 bool Open(const std::string& dir, const std::string& name, int records, ScopedVocFile& file, std::int32_t& n) {
     if (VocCreate(name, dir, records) != VocFileStatus::kOk) return false;
-    VocOpened o = FileOpen(VocJoinPath(name, dir));
+    VocOpened o = FileOpen(VocFilePath(dir, name));
     if (o.status != VocFileStatus::kOk) return false;
     file.Reset(o.handle);
     n = o.n;
