@@ -75,7 +75,7 @@ bool RunNormalMode() {
 
 // Deletes the speech output's scratch files; a missing file is no error.
 void CommonEnd() {
-    SpeechClose();
+    StopSoundAndCloseSpeech();
     ::DeleteFileA("offjonct.txt");
     ::DeleteFileA("vorbeste.wav");
 }

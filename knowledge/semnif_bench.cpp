@@ -4,7 +4,7 @@
 // through restoration, annotation and answer choice (target: 1 ms), cycling
 // through the questions of data/knowledge/evaluare.txt.
 //
-//   build/native/knowledge/semnif_bench
+//   build/bin/semnif-bench
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,7 +25,7 @@ namespace {
 class QuietSink final : public MessageSink {
   public:
     void Show(std::string_view text, std::string_view, MessageKind) override {
-        std::cerr << "semnif_bench: " << Cp1250ToUtf8(text) << "\n";
+        std::cerr << "semnif-bench: " << Cp1250ToUtf8(text) << "\n";
     }
 };
 

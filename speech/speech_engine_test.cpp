@@ -337,7 +337,7 @@ TEST(ProcessSpeech, OpensOnceAndSpeaksText) {
     DeleteUtteranceFiles();
     EXPECT_FALSE(fs::exists(folder.File("vorbeste.wav")));
     EXPECT_FALSE(fs::exists(folder.File("offjonct.txt")));
-    CloseSpeech();
+    CloseSpeechEngine();
     EXPECT_LE(FindUnit("a-s"), 0);
 }
 

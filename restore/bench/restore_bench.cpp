@@ -1,7 +1,7 @@
 // Speed of the question road's diacritics step: restoring a long Romanian
 // text, and loading context.dat with a full dictionary.
 //
-//   restore_bench --data DIR --prose FILE [benchmark options]
+//   restore-bench --data DIR --prose FILE [benchmark options]
 // DIR holds context.dat, sabcuv.dat and the expression vocabulary; FILE is
 // UTF-8 prose (scripts/bench-restore.sh makes both).
 #include <benchmark/benchmark.h>
@@ -120,12 +120,12 @@ int main(int argc, char** argv) {
         }
     }
     if (velunia::g_data_dir.empty() || prose_path.empty()) {
-        std::cerr << "Folosire: restore_bench --data DOSAR --prose FISIER [optiuni benchmark]\n";
+        std::cerr << "Folosire: restore-bench --data DOSAR --prose FISIER [optiuni benchmark]\n";
         return 2;
     }
     std::string prose;
     if (velunia::ReadWholeFile(prose_path, prose) != velunia::FileStatus::kOk) {
-        std::cerr << "restore_bench: " << prose_path << ": nu se poate citi\n";
+        std::cerr << "restore-bench: " << prose_path << ": nu se poate citi\n";
         return 1;
     }
     velunia::g_prose = velunia::Utf8ToCp1250(prose);
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     velunia::RestoreService service(silent);
     const velunia::ContextLoadStatus status = service.Load(velunia::g_data_dir);
     if (status != velunia::ContextLoadStatus::kOk) {
-        std::cerr << "restore_bench: " << velunia::ContextLoadStatusName(status) << "\n";
+        std::cerr << "restore-bench: " << velunia::ContextLoadStatusName(status) << "\n";
         return 1;
     }
     velunia::g_service = &service;

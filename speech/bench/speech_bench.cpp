@@ -1,8 +1,8 @@
-// velunia-speech-bench: every answer of the question file shorter than 400
+// speech-bench: every answer of the question file shorter than 400
 // characters (the ones the assistant speaks), synthesised in this process by
 // our front end, concatenation and WAV file, and by libespeak-ng.
 //
-//   velunia-speech-bench --data DIR --knowledge FILE [benchmark flags]
+//   speech-bench --data DIR --knowledge FILE [benchmark flags]
 //
 // Prints Google Benchmark's table, then how many times faster ours is: with
 // the engine kept open (as the assistant keeps it), and opened afresh for
@@ -140,25 +140,25 @@ int main(int argc, char** argv) {
         }
     }
     if (g_data.empty() || knowledge.empty()) {
-        std::cerr << "usage: velunia-speech-bench --data DIR --knowledge FILE [benchmark flags]\n";
+        std::cerr << "usage: speech-bench --data DIR --knowledge FILE [benchmark flags]\n";
         return 2;
     }
     std::string bytes;
     if (ReadWholeFile(knowledge, bytes) != FileStatus::kOk) {
-        std::cerr << "velunia-speech-bench: cannot read " << knowledge << "\n";
+        std::cerr << "speech-bench: cannot read " << knowledge << "\n";
         return 1;
     }
     for (const voice::KnowledgeEntry& e :
          voice::ParseQuestionFile(voice::SourceTextToCp1250(bytes)))
         if (e.answer.size() < kSpokenAnswerMax) g_answers.push_back(e.answer);
     std::error_code ec;
-    const auto out = std::filesystem::temp_directory_path() / "velunia-speech-bench";
+    const auto out = std::filesystem::temp_directory_path() / "speech-bench";
     std::filesystem::create_directories(out, ec);
     g_out = out.string();
 
     if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0 ||
         espeak_SetVoiceByName("ro") != EE_OK) {
-        std::cerr << "velunia-speech-bench: libespeak-ng has no Romanian voice\n";
+        std::cerr << "speech-bench: libespeak-ng has no Romanian voice\n";
         return 1;
     }
     espeak_SetSynthCallback(CollectSamples);
