@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vocab/voc_file.h"
+#include "win/win_handle.h"
 
 #include <windows.h>
 
@@ -17,6 +18,9 @@ struct AppState {
     std::int32_t clientNumber = 0; // 0: none known, nothing is queued
     ScopedVocFile semanticDictionary; // sabcuv.dat, open for the whole run
     std::int32_t semanticDictionaryN = 0; // its record count N
+    // The one-instance mutex, held until the process ends: App() is never
+    // destroyed, so this owner never closes it before then.
+    UniqueHandle instanceMutex;
 };
 
 AppState& App();

@@ -61,7 +61,9 @@ bool OpenSemanticDictionary() {
 bool RunNormalMode() {
     // Held until the process ends; a second instance only sees that it exists.
     HANDLE mutex = ::CreateMutexA(nullptr, TRUE, kMutexName);
-    if (mutex == nullptr || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
+    const DWORD created = ::GetLastError(); // read before any other call
+    App().instanceMutex.reset(mutex);
+    if (!App().instanceMutex || created == ERROR_ALREADY_EXISTS) return false;
     if (!OpenSemanticDictionary()) {
         ShowFatalBox("Eroare deschidere SabCuv.dat");
         return false;

@@ -1,5 +1,7 @@
 #include "vocab/record_file.h"
 
+#include "win/win_handle.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -23,25 +25,22 @@ RecordFile::OpenError RecordFile::Open(const std::string& path, Mode mode) {
     Close();
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
     const DWORD disposition = mode == Mode::kCreateNew ? CREATE_NEW : OPEN_EXISTING;
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, disposition,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE && mode == Mode::kOpenExisting &&
-        GetLastError() == ERROR_ACCESS_DENIED) {
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file && mode == Mode::kOpenExisting && GetLastError() == ERROR_ACCESS_DENIED) {
         // Data shipped read-only can still be looked up.
-        h = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        file.reset(CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
     }
-    if (h == INVALID_HANDLE_VALUE) {
+    if (!file) {
         DWORD err = GetLastError();
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return OpenError::kNotFound;
         if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) return OpenError::kExists;
         return OpenError::kOther;
     }
-    if (GetFileType(h) != FILE_TYPE_DISK) {
-        CloseHandle(h);
-        return OpenError::kOther;
-    }
-    handle_ = reinterpret_cast<std::intptr_t>(h);
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return OpenError::kOther;
+    // From here the record file owns the handle (Close).
+    handle_ = reinterpret_cast<std::intptr_t>(file.release());
     return OpenError::kNone;
 }
 

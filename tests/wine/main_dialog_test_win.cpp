@@ -213,10 +213,9 @@ TEST_F(QuestionRoad, QuestionNotAboutTheProgramGetsNoAnswer) {
     EXPECT_EQ(ItemText(dialog_, 1001), "");
     EXPECT_TRUE(Visible(dialog_, 1018));
     // No client number is known in a bare program folder: nothing is queued.
-    WIN32_FIND_DATAA found;
-    HANDLE h = ::FindFirstFileA(folder_.file("kvt*.kvt").c_str(), &found);
-    EXPECT_EQ(h, INVALID_HANDLE_VALUE);
-    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+    WIN32_FIND_DATAA found{};
+    UniqueFind search(::FindFirstFileA(folder_.file("kvt*.kvt").c_str(), &found));
+    EXPECT_FALSE(search) << found.cFileName;
 }
 
 TEST_F(QuestionRoad, TextWithItsDiacriticsNeedsNoConfirmation) {

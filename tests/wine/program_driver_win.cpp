@@ -60,7 +60,7 @@ RunningProgram StartProgram(const std::string& exe, const std::string& arguments
     RunningProgram p;
     if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                          dir.c_str(), &si, &pi)) {
-        ::CloseHandle(pi.hThread);
+        UniqueHandle thread(pi.hThread); // not needed: closed at once
         p.process.reset(pi.hProcess);
         p.pid = pi.dwProcessId;
     }
@@ -128,11 +128,8 @@ void Pause(DWORD ms) { ::Sleep(ms); }
 
 namespace {
 template <typename F> void ForEachProgramProcess(F f) {
-    UniqueHandle snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snap || snap.get() == INVALID_HANDLE_VALUE) {
-        snap.release();
-        return;
-    }
+    UniqueFile snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snap) return;
     PROCESSENTRY32 e{};
     e.dwSize = sizeof(e);
     for (BOOL more = ::Process32First(snap.get(), &e); more; more = ::Process32Next(snap.get(), &e))
