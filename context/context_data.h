@@ -26,7 +26,7 @@ inline constexpr std::string_view kExpressionIndexFileName = "expr_din_contexte.
 inline constexpr std::int16_t kExpressionIndexListId = 1;
 inline constexpr int kContextSections = 6;
 
-enum class ContextLoadStatus : int {
+enum class [[nodiscard]] ContextLoadStatus : int {
     kOk = 0,
     kOpenFailed,         // context.dat could not be opened
     kBadCounts,          // the six counts are not decimal numbers

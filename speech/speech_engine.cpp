@@ -115,7 +115,9 @@ SpeechResult SpeechEngine::BuildUtteranceWave(std::string_view list) {
     for (std::string_view name : names) {
         SpeechResult step = AppendJunction(name, lines);
         if (!step.ok()) {
-            WriteJunctionList(list_file.get(), lines); // the junctions before it
+            // The junctions before it, as far as they go; the step's own
+            // failure is the one to report.
+            static_cast<void>(WriteJunctionList(list_file.get(), lines));
             ReleaseWave();
             return step;
         }

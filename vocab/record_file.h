@@ -15,7 +15,7 @@
 
 namespace velunia {
 
-enum class RecordIo {
+enum class [[nodiscard]] RecordIo {
     kOk = 0,
     kEndOfFile, // fewer bytes than asked for are there
     kError,
@@ -27,7 +27,7 @@ class RecordFile {
         kOpenExisting, // read-write, or read-only when writing is not allowed
         kCreateNew,    // read-write; fails when the file exists
     };
-    enum class OpenError { kNone, kNotFound, kExists, kOther };
+    enum class [[nodiscard]] OpenError { kNone, kNotFound, kExists, kOther };
 
     RecordFile() = default;
     ~RecordFile() { Close(); }

@@ -160,12 +160,14 @@ TEST_F(Damaged, KeyRunningOffTheRecordIsNeverReadBeyondIt) {
     PutChunk(r, 256, 0, 0x60 | 16, ""); // its key would start at byte 512
     WriteRaw(f_.path, 2, r);
     std::set<std::string> keys;
-    VocScan(f_.h(), 0, [&](std::string_view key32, int k, std::int32_t, int) {
-        EXPECT_EQ(key32.size(), 32u);
-        EXPECT_EQ(k, 16);
-        keys.insert(std::string(key32));
-        return VocScanAction::kContinue;
-    });
+    EXPECT_EQ(VocScan(f_.h(), 0,
+                      [&](std::string_view key32, int k, std::int32_t, int) {
+                          EXPECT_EQ(key32.size(), 32u);
+                          EXPECT_EQ(k, 16);
+                          keys.insert(std::string(key32));
+                          return VocScanAction::kContinue;
+                      }),
+              VocStatus::kOk);
     EXPECT_EQ(keys, std::set<std::string>{std::string(32, ' ')});
     std::string out;
     EXPECT_EQ(Read(std::string(16, ' '), out), VocStatus::kNotFound);

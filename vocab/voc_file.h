@@ -22,7 +22,7 @@ inline constexpr std::size_t kVocMessageWidth = 80;
 // How many VOC files may be open at once (FileOpen's kNoHandle beyond).
 inline constexpr int kVocMaxOpenFiles = 64;
 
-struct VocOpened {
+struct [[nodiscard]] VocOpened {
     VocFileStatus status = VocFileStatus::kOpenFailed;
     VocHandle handle = 0;  // valid when status is kOk
     std::int32_t n = 0;    // records in use, the hash modulus (header bytes 18..21)

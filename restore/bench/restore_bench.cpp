@@ -85,7 +85,8 @@ void BM_LoadContextFile(benchmark::State& state) {
         SilentMessageSink silent;
         ContextLoader loader(silent);
         std::ifstream in(path, std::ios::binary);
-        loader.LoadContextStream(in);
+        if (loader.LoadContextStream(in) != ContextLoadStatus::kOk)
+            state.SkipWithError("context.dat did not load");
         records = loader.tables().dictionary.count();
         benchmark::DoNotOptimize(records);
     }
