@@ -11,13 +11,13 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/temp_dir.h"
 #include "speech/speak_text.h"
 #include "speech/speech_engine.h"
 #include "speech/tools/knowledge_texts.h"
@@ -151,10 +151,13 @@ int main(int argc, char** argv) {
     for (const voice::KnowledgeEntry& e :
          voice::ParseQuestionFile(voice::SourceTextToCp1250(bytes)))
         if (e.answer.size() < kSpokenAnswerMax) g_answers.push_back(e.answer);
-    std::error_code ec;
-    const auto out = std::filesystem::temp_directory_path() / "speech-bench";
-    std::filesystem::create_directories(out, ec);
-    g_out = out.string();
+    // The utterance files go to a folder of this run's own, removed at the end.
+    const ScopedTempDir out("speech-bench");
+    if (!out.ok()) {
+        std::cerr << "speech-bench: no temporary folder\n";
+        return 1;
+    }
+    g_out = out.str();
 
     if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0 ||
         espeak_SetVoiceByName("ro") != EE_OK) {
@@ -171,7 +174,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     espeak_Terminate();
-    std::filesystem::remove_all(out, ec);
 
     const double theirs = reporter.seconds["BM_EspeakSynth"];
     for (const char* ours : {"BM_VeluniaSpeak", "BM_VeluniaSpeakFreshEngine"}) {
