@@ -3,6 +3,7 @@
 
 #include "text/message_sink.h"
 #include "vocab/voc_file.h"
+#include "win/win_handle.h"
 
 #include <windows.h>
 
@@ -22,6 +23,9 @@ struct AppState {
     class QuestionKnowledge* knowledge = nullptr;
     ScopedVocFile semanticDictionary; // sabcuv.dat, open for the whole run
     std::int32_t semanticDictionaryN = 0; // its record count N
+    // The one-instance mutex, held until the process ends: App() is never
+    // destroyed, so this owner never closes it before then.
+    UniqueHandle instanceMutex;
 };
 
 AppState& App();

@@ -12,7 +12,7 @@ void MessageBoxSink::Show(std::string_view text, std::string_view caption, Messa
     std::string t(text), c(caption);
     switch (kind) {
     case MessageKind::kDataError:
-        ShowErrorBox(t.c_str());
+        ShowDataFileWarningBox(t.c_str());
         break;
     case MessageKind::kError:
         ::MessageBoxA(nullptr, t.c_str(), c.c_str(), MB_ICONERROR);

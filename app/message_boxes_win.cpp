@@ -2,7 +2,7 @@
 
 namespace velunia {
 
-void ShowErrorBox(const char* text) {
+void ShowDataFileWarningBox(const char* text) {
     ::MessageBoxA(nullptr, text, "Eroare", MB_TOPMOST | MB_SYSTEMMODAL | MB_ICONWARNING);
 }
 

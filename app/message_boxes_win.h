@@ -5,8 +5,10 @@
 
 namespace velunia {
 
-// The data-file error box: no owner, caption "Eroare", on top of everything.
-void ShowErrorBox(const char* text);
+// What the data loaders show when a data file is missing or damaged: no
+// owner, caption "Eroare", on top of everything, and the warning icon (not
+// the error icon, despite the caption).
+void ShowDataFileWarningBox(const char* text);
 // A warning to the user about what was typed, owned by `owner`.
 void ShowWarningBox(HWND owner, const char* text, const char* caption);
 // A plain notice with no icon, owned by `owner`.

@@ -7,6 +7,8 @@
 #include "app/message_boxes_win.h"
 #include "app/run_program_win.h"
 #include "app/startup_rules.h"
+#include "base/path.h"
+#include "context/context_data.h"
 #include "controls/edit_tek_win.h"
 #include "controls/list_tek_win.h"
 #include "hostdata/client_number.h"
@@ -45,7 +47,7 @@ HFONT CreateDialogFont() {
 // The question-answering data can only be used when sabcuv.dat opens; its
 // handle stays open for the semantic vocabulary.
 bool OpenSemanticDictionary() {
-    std::string name = PadField(App().programDirectory + "sabcuv.dat", 100);
+    std::string name = PadField(JoinPath(App().programDirectory, kSemanticDictionaryFileName), 100);
     VocOpened opened = FileOpen(name);
     if (opened.status != VocFileStatus::kOk) return false;
     App().semanticDictionary.Reset(opened.handle);
@@ -59,7 +61,9 @@ bool OpenSemanticDictionary() {
 bool RunNormalMode() {
     // Held until the process ends; a second instance only sees that it exists.
     HANDLE mutex = ::CreateMutexA(nullptr, TRUE, kMutexName);
-    if (mutex == nullptr || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
+    const DWORD created = ::GetLastError(); // read before any other call
+    App().instanceMutex.reset(mutex);
+    if (!App().instanceMutex || created == ERROR_ALREADY_EXISTS) return false;
     if (!OpenSemanticDictionary()) {
         ShowFatalBox("Eroare deschidere SabCuv.dat");
         return false;
@@ -74,7 +78,7 @@ bool RunNormalMode() {
 
 // Deletes the speech output's scratch files; a missing file is no error.
 void CommonEnd() {
-    SpeechClose();
+    StopSoundAndCloseSpeech();
     ::DeleteFileA("offjonct.txt");
     ::DeleteFileA("vorbeste.wav");
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 
+#include "base/path.h"
 #include "context/context_cipher.h"
 #include "context/context_sections.h"
 #include "vocab/voc_word_list.h"
@@ -54,17 +55,10 @@ int ContextLoadResult(ContextLoadStatus status) {
                : 0;
 }
 
-std::string ContextFilePath(std::string_view directory, std::string_view name) {
-    std::string path(directory);
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    path += name;
-    return path;
-}
-
 ContextLoadStatus ContextLoader::Load(std::string_view directory) {
     ContextLoadStatus status;
     {
-        std::ifstream in(ContextFilePath(directory, kContextFileName), std::ios::binary);
+        std::ifstream in(JoinPath(directory, kContextFileName), std::ios::binary);
         if (!in.is_open()) {
             messages_.Show(kOpenFailedText, kDataErrorCaption, MessageKind::kDataError);
             status = ContextLoadStatus::kOpenFailed;
@@ -143,7 +137,7 @@ ContextLoadStatus ContextLoader::LoadContextStream(std::istream& in) {
 ContextLoadStatus ContextLoader::OpenVocabularies(std::string_view directory) {
     ContextVocabularies& v = vocabularies_;
     const auto open = [&](std::string_view name, ScopedVocFile& file, std::int32_t& n) {
-        VocOpened opened = FileOpen(ContextFilePath(directory, name));
+        VocOpened opened = FileOpen(JoinPath(directory, name));
         if (opened.status != VocFileStatus::kOk) {
             messages_.Show(opened.message, kDataErrorCaption, MessageKind::kDataError);
             return false;

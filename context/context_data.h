@@ -26,7 +26,7 @@ inline constexpr std::string_view kExpressionIndexFileName = "expr_din_contexte.
 inline constexpr std::int16_t kExpressionIndexListId = 1;
 inline constexpr int kContextSections = 6;
 
-enum class ContextLoadStatus : int {
+enum class [[nodiscard]] ContextLoadStatus : int {
     kOk = 0,
     kOpenFailed,         // context.dat could not be opened
     kBadCounts,          // the six counts are not decimal numbers
@@ -89,8 +89,5 @@ class ContextLoader {
     std::size_t dropped_entries_ = 0;
     std::size_t dropped_cases_ = 0;
 };
-
-// Joins a file name to a folder ("" keeps the name alone).
-std::string ContextFilePath(std::string_view directory, std::string_view name);
 
 } // namespace velunia

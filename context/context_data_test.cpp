@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/temp_dir.h"
 #include "context/context_cipher.h"
 #include "text/fixed_field.h"
 
 namespace velunia {
 namespace {
-
-namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 using Message = CollectingMessageSink::Message;
@@ -55,22 +53,19 @@ class ContextLoaderTest : public ::testing::Test {
 
     // A folder with context.dat (when given) and the three VOC files.
     std::string Folder(const std::string* contextBytes, bool withVoc = true) {
-        const fs::path dir = fs::path(::testing::TempDir()) /
-                             ("ctx_" + std::string(::testing::UnitTest::GetInstance()
-                                                       ->current_test_info()
-                                                       ->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        if (contextBytes) std::ofstream(dir / "context.dat", std::ios::binary) << *contextBytes;
+        const std::string dir = folder_.str();
+        if (contextBytes)
+            std::ofstream(folder_.File("context.dat"), std::ios::binary) << *contextBytes;
         if (withVoc) {
             for (std::string_view name : {kSemanticDictionaryFileName, kExpressionStoreFileName,
                                           kExpressionIndexFileName}) {
-                EXPECT_EQ(VocCreate(name, dir.string(), 50), VocFileStatus::kOk);
+                EXPECT_EQ(VocCreate(name, dir, 50), VocFileStatus::kOk);
             }
         }
-        return dir.string();
+        return dir;
     }
 
+    ScopedTempDir folder_{"context"};
     CollectingMessageSink messages;
     ContextLoader loader{messages};
 };

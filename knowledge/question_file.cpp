@@ -5,6 +5,7 @@
 #include <optional>
 #include <streambuf>
 
+#include "base/path.h"
 #include "text/fixed_field.h"
 
 namespace velunia {
@@ -29,10 +30,6 @@ bool ReadLimitedLine(std::streambuf& in, std::string& line) {
 
 bool IsBlankLine(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
-}
-
-std::string_view TrimRight(std::string_view text) {
-    return TrimField(text);
 }
 
 // An id is 1 to 5 decimal digits with a value that fits the 16-bit field and
@@ -70,10 +67,7 @@ const char* QuestionFileStatusName(QuestionFileStatus status) {
 }
 
 std::string QuestionFilePath(std::string_view directory) {
-    std::string path(directory);
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    path += kQuestionFileName;
-    return path;
+    return JoinPath(directory, kQuestionFileName);
 }
 
 void ReadQuestionFile(std::istream& in, QuestionTable& table) {
@@ -96,9 +90,9 @@ void ReadQuestionFile(std::istream& in, QuestionTable& table) {
             continue;
         }
         if (entry == nullptr) continue;
-        std::string answer(TrimRight(entry->answer));
+        std::string answer(TrimField(entry->answer));
         answer += "\r\n";
-        answer += TrimRight(line);
+        answer += TrimField(line);
         entry->answer = PadField(answer, kAnswerWidth);
     }
     for (std::size_t i = 1; i <= table.count(); ++i) DropAnswerTag(table.At(i)->answer);

@@ -33,14 +33,14 @@ namespace velunia {
 inline constexpr std::string_view kQuestionFileName = "intrebari.txt";
 inline constexpr std::size_t kQuestionFileLineLimit = 4000;
 
-enum class QuestionFileStatus : int {
+enum class [[nodiscard]] QuestionFileStatus : int {
     kOk = 0,
     kOpenFailed = 1, // the table is left empty
 };
 
 const char* QuestionFileStatusName(QuestionFileStatus status);
 
-struct QuestionFileResult {
+struct [[nodiscard]] QuestionFileResult {
     QuestionFileStatus status = QuestionFileStatus::kOk;
     // On failure, the text of the error box (no owner, empty caption, error icon).
     std::string message;

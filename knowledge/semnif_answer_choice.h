@@ -29,7 +29,7 @@ inline constexpr std::int32_t kAnswerCandidateSpace = 200000;
 // An entry whose annotation has this many words or more is never chosen.
 inline constexpr int kAnswerMaxWordCount = 100;
 
-enum class AnswerChoiceStatus : int {
+enum class [[nodiscard]] AnswerChoiceStatus : int {
     kOk = 0,
     kNoWords = -2,      // "Calificare tre sa aiba macar o expresie"
     kOverflow = -4,     // the look-ups found more than kAnswerCandidateSpace numbers
@@ -44,7 +44,7 @@ struct AnswerMatch {
     friend bool operator==(const AnswerMatch&, const AnswerMatch&) = default;
 };
 
-struct AnswerChoiceResult {
+struct [[nodiscard]] AnswerChoiceResult {
     AnswerChoiceStatus status = AnswerChoiceStatus::kOk;
     std::vector<AnswerMatch> matches; // best first; empty on failure
     std::string message;              // the failure's text for the caller

@@ -14,7 +14,7 @@ using Matches = std::vector<AnswerMatch>;
 
 class SemnifChoice : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_EQ(index_.SemnifReset(dir_.dir()), SemnifStatus::kOk); }
+    void SetUp() override { ASSERT_EQ(index_.SemnifReset(dir_.str()), SemnifStatus::kOk); }
 
     // A question with these meanings, in the table and in the index.
     void Question(int id, const std::string& meanings) {
@@ -28,7 +28,7 @@ class SemnifChoice : public ::testing::Test {
         return AnswerChoice(annotation, index_.index(), table_);
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"knowledge"};
     SemanticIndex index_;
     QuestionTable table_;
 };

@@ -4,7 +4,7 @@
 // through restoration, annotation and answer choice (target: 1 ms), cycling
 // through the questions of data/knowledge/evaluare.txt.
 //
-//   build/native/knowledge/semnif_bench
+//   build/bin/semnif-bench
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,7 +25,7 @@ namespace {
 class QuietSink final : public MessageSink {
   public:
     void Show(std::string_view text, std::string_view, MessageKind) override {
-        std::cerr << "semnif_bench: " << Cp1250ToUtf8(text) << "\n";
+        std::cerr << "semnif-bench: " << Cp1250ToUtf8(text) << "\n";
     }
 };
 
@@ -39,10 +39,18 @@ struct Loaded {
     Loaded() {
         const char* env = std::getenv("VELUNIA_DATA");
         const std::string dir = env ? env : VELUNIA_BENCH_APP_DIR;
-        knowledge.OpenSemanticVocabulary(dir);
-        restorer.Load(dir);
+        // A benchmark on missing data would measure nothing: it stops here.
+        const auto fail = [&](std::string_view what) {
+            std::cerr << "semnif-bench: " << dir << ": " << Cp1250ToUtf8(what) << "\n";
+            std::exit(1);
+        };
+        const SemnifStatus index = knowledge.OpenSemanticVocabulary(dir);
+        if (index != SemnifStatus::kOk) fail(SemnifStatusMessage(index));
+        const ContextLoadStatus context = restorer.Load(dir);
+        if (context != ContextLoadStatus::kOk) fail(ContextLoadStatusName(context));
         knowledge.AttachContext(restorer.loader());
-        knowledge.LoadQuestionFile(dir);
+        const QuestionFileResult question_file = knowledge.LoadQuestionFile(dir);
+        if (question_file.status != QuestionFileStatus::kOk) fail(question_file.message);
         std::ifstream in(VELUNIA_BENCH_QUESTIONS);
         std::string line;
         while (std::getline(in, line)) {

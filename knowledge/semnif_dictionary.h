@@ -1,5 +1,6 @@
-// The semantic word dictionary "sabcuv.dat": for each word, the numbers of the
-// semantic classes it belongs to.
+// The semantic word dictionary "sabcuv.dat" (kSemanticDictionaryFileName, with
+// the other data files' names in context/context_data.h): for each word, the
+// numbers of the semantic classes it belongs to.
 //
 // A VOC file whose values are filed under 30-byte keys (the word upper-cased
 // with UpperRomanian and blank-padded), hash method 5; the data after the key
@@ -17,7 +18,6 @@
 
 namespace velunia {
 
-inline constexpr std::string_view kSemanticDictionaryName = "sabcuv.dat";
 inline constexpr int kSemanticKeyLength = 30;
 // Words reach the dictionary from the splitters in 24-byte fields, so only
 // their first 24 bytes can ever be asked for.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "context/context_data.h"
 #include "vocab/voc_test_support.h"
 
 namespace velunia {
@@ -20,8 +21,8 @@ TEST(SemnifDictionary, KeyIsTheUpperCaseWordIn30Bytes) {
 }
 
 TEST(SemnifDictionary, WrittenClassesReadBackUnderAnySpellingOfTheCase) {
-    test::ScratchDir dir;
-    test::OpenedVoc voc = test::CreateAndOpen(dir, "sabcuv.dat", 100);
+    ScopedTempDir dir("knowledge");
+    test::OpenedVoc voc = test::CreateAndOpen(dir, std::string(kSemanticDictionaryFileName), 100);
     const Classes classes = {30, 7, 300, -2};
     ASSERT_EQ(WriteWordClasses(voc.h(), voc.n, "devizul", classes), VocStatus::kOk);
     EXPECT_EQ(ReadWordClasses(voc.h(), voc.n, "DEVIZUL"), classes);
@@ -39,8 +40,8 @@ TEST(SemnifDictionary, WrittenClassesReadBackUnderAnySpellingOfTheCase) {
 
 TEST(SemnifDictionary, ClosedOrForeignFilesGiveNoClasses) {
     EXPECT_EQ(ReadWordClasses(0, 97, "deviz"), Classes{});
-    test::ScratchDir dir;
-    test::OpenedVoc voc = test::CreateAndOpen(dir, "sabcuv.dat", 10);
+    ScopedTempDir dir("knowledge");
+    test::OpenedVoc voc = test::CreateAndOpen(dir, std::string(kSemanticDictionaryFileName), 10);
     Classes many(kMaxWordClasses + 5, 1);
     ASSERT_EQ(WriteWordClasses(voc.h(), voc.n, "mult", many), VocStatus::kOk);
     EXPECT_EQ(ReadWordClasses(voc.h(), voc.n, "mult").size(), kMaxWordClasses);

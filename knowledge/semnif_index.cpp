@@ -28,7 +28,7 @@ std::string_view SemnifStatusMessage(SemnifStatus status) {
 }
 
 std::string SemanticIndexPath(std::string_view directory) {
-    return VocJoinPath(kSemanticIndexName, directory);
+    return VocFilePath(directory, kSemanticIndexName);
 }
 
 void SemanticIndex::Close() {

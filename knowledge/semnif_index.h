@@ -18,7 +18,7 @@ inline constexpr std::string_view kSemanticIndexName = "SEMNIF.VOC";
 inline constexpr std::int32_t kSemanticIndexRecords = 500;
 inline constexpr std::int16_t kSemanticIndexListId = 1;
 
-enum class SemnifStatus : int {
+enum class [[nodiscard]] SemnifStatus : int {
     kOk = 0,
     kCreateFailed = 1, // "Eroare creare SEMNIF.VOC."
     kOpenFailed = 2,   // "Eroare deschidere SEMNIF.VOC."

@@ -27,7 +27,7 @@ class SemnifMeanings : public ::testing::Test {
         return analyser.SemanticMeanings(text);
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"knowledge"};
     test::OpenedVoc dictionary_;
     std::vector<SemanticClass> classes_ = {
         test::MakeClass(30, ""),

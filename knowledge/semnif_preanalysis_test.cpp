@@ -8,7 +8,7 @@ namespace velunia {
 namespace {
 
 TEST(SemnifPreAnalysis, EveryEntryGetsItsAnnotationAndWordCount) {
-    test::ScratchDir dir;
+    ScopedTempDir dir("knowledge");
     test::OpenedVoc dictionary =
         test::MakeDictionary(dir, {{"tiparesc", {37}}, {"deviz", {30}}, {"nou", {31}}});
     const std::vector<SemanticClass> classes = {test::MakeClass(30, ""), test::MakeClass(31, ""),

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/path.h"
 #include "text/fixed_field.h"
 #include "text/split_words.h"
 #include "vocab/voc_file.h"
@@ -30,7 +31,7 @@ SemnifRebuildResult SemnifRebuild(SemanticIndex& index, std::string_view directo
         return result;
     }
 
-    std::ofstream report(VocJoinPath(kRebuildReportName, directory),
+    std::ofstream report(JoinPath(directory, kRebuildReportName),
                          std::ios::binary | std::ios::trunc);
     if (!report) {
         result.status = SemnifRebuildStatus::kReportFailed;

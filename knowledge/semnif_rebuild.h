@@ -23,7 +23,7 @@ inline constexpr std::string_view kRebuildReportName = "file_rez.txt";
 inline constexpr std::string_view kRebuildDoneText = "E gata fisierul semnif.voc";
 inline constexpr std::string_view kRebuildCaption = "Velunia Virtuala";
 
-enum class SemnifRebuildStatus : int {
+enum class [[nodiscard]] SemnifRebuildStatus : int {
     kOk = 0,
     kResetFailed = 1,       // SEMNIF.VOC could not be made anew (see `reset`)
     kReportFailed = 2,      // file_rez.txt could not be written
@@ -32,7 +32,7 @@ enum class SemnifRebuildStatus : int {
 
 const char* SemnifRebuildStatusName(SemnifRebuildStatus status);
 
-struct SemnifRebuildResult {
+struct [[nodiscard]] SemnifRebuildResult {
     SemnifRebuildStatus status = SemnifRebuildStatus::kOk;
     SemnifStatus reset = SemnifStatus::kOk;
     std::size_t questions = 0; // analysed

@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "base/test_files.h"
 #include "knowledge/semnif_answer_choice.h"
 #include "knowledge/semnif_preanalysis.h"
 #include "knowledge/semnif_test_support.h"
 
 namespace velunia {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class SemnifRebuilding : public ::testing::Test {
   protected:
@@ -38,12 +28,11 @@ class SemnifRebuilding : public ::testing::Test {
         table_.Add(37, "Ce fac daca imprimanta nu merge?");
     }
     SemnifRebuildResult Run(MessageSink* dialog = nullptr) {
-        return SemnifRebuild(index_, dir_.dir(), table_, *analyser_, dialog, [&](std::string_view t) {
-            shown_.emplace_back(t);
-        });
+        return SemnifRebuild(index_, dir_.str(), table_, *analyser_, dialog,
+                             [&](std::string_view t) { shown_.emplace_back(t); });
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"knowledge"};
     test::OpenedVoc dictionary_;
     std::vector<SemanticClass> classes_ = {test::MakeClass(30, ""), test::MakeClass(31, ""),
                                            test::MakeClass(37, ""), test::MakeClass(81, "NU, >MERGE")};
@@ -60,7 +49,7 @@ TEST_F(SemnifRebuilding, IndexesEveryQuestionWithMeaningsAndWritesTheReport) {
     ASSERT_EQ(r.status, SemnifRebuildStatus::kOk);
     EXPECT_EQ(r.questions, 4u);
     EXPECT_EQ(r.indexed, 3u);
-    EXPECT_EQ(ReadBytes(dir_.File("file_rez.txt")),
+    EXPECT_EQ(test::FileBytes(dir_.File("file_rez.txt")),
               "16 Cum tiparesc un deviz?\r\n"
               "    30 37\r\n"
               "10 Cum creez un deviz?\r\n"
@@ -85,10 +74,10 @@ TEST_F(SemnifRebuilding, IndexesEveryQuestionWithMeaningsAndWritesTheReport) {
 TEST_F(SemnifRebuilding, RebuildingTwiceGivesTheSameIndex) {
     ASSERT_EQ(Run().status, SemnifRebuildStatus::kOk);
     index_.Close();
-    const std::string first = ReadBytes(dir_.File("SEMNIF.VOC"));
+    const std::string first = test::FileBytes(dir_.File("SEMNIF.VOC"));
     ASSERT_EQ(Run().status, SemnifRebuildStatus::kOk);
     index_.Close();
-    EXPECT_EQ(ReadBytes(dir_.File("SEMNIF.VOC")), first);
+    EXPECT_EQ(test::FileBytes(dir_.File("SEMNIF.VOC")), first);
     EXPECT_EQ(first.size(), 500u * 512u);
 }
 
@@ -97,7 +86,7 @@ TEST_F(SemnifRebuilding, TheRebuiltFileOpensAtStartUp) {
     index_.Close();
     SemanticIndex reopened;
     CollectingMessageSink startup;
-    ASSERT_EQ(reopened.SemnifOpen(dir_.dir(), startup), SemnifStatus::kOk);
+    ASSERT_EQ(reopened.SemnifOpen(dir_.str(), startup), SemnifStatus::kOk);
     EXPECT_TRUE(startup.messages.empty());
     ASSERT_NE(reopened.index(), nullptr);
     EXPECT_GT(reopened.index()->count, 0);
@@ -117,10 +106,10 @@ TEST_F(SemnifRebuilding, AFolderThatCannotHoldTheIndexIsReported) {
 }
 
 TEST(SemnifOpen, AMissingIndexIsReportedAndStaysClosed) {
-    test::ScratchDir dir;
+    ScopedTempDir dir("knowledge");
     SemanticIndex index;
     CollectingMessageSink messages;
-    EXPECT_EQ(index.SemnifOpen(dir.dir(), messages), SemnifStatus::kOpenFailed);
+    EXPECT_EQ(index.SemnifOpen(dir.str(), messages), SemnifStatus::kOpenFailed);
     const std::vector<CollectingMessageSink::Message> expected = {
         {"Eroare deschidere SEMNIF.VOC.", "", MessageKind::kError}};
     EXPECT_EQ(messages.messages, expected);

@@ -4,18 +4,13 @@
 
 #include "text/case_fold.h"
 #include "text/codepage.h"
+#include "text/trim.h"
 
 namespace velunia {
 namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 std::vector<std::string> Tokens(std::string_view s) {
@@ -109,8 +104,10 @@ std::string ReplaceStar(std::string_view definition, std::string_view form) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = definition.find(',', start);
-        const std::string_view item = Trim(definition.substr(
-            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        const std::string_view item =
+            Trim(definition.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                          : comma - start),
+                 kLineBlanks);
         if (!out.empty()) out += ", ";
         if (item == "*" || item == ">*") {
             out += item.substr(0, item.size() - 1);
@@ -138,7 +135,7 @@ bool ParseSemanticSource(std::string_view utf8, SemanticSource& out, SemanticSou
     while (start < utf8.size()) {
         std::size_t end = utf8.find('\n', start);
         if (end == std::string_view::npos) end = utf8.size();
-        const std::string_view line = Trim(utf8.substr(start, end - start));
+        const std::string_view line = Trim(utf8.substr(start, end - start), kLineBlanks);
         start = end + 1;
         ++line_number;
         if (line.empty() || line.front() == '#') continue;
@@ -148,7 +145,8 @@ bool ParseSemanticSource(std::string_view utf8, SemanticSource& out, SemanticSou
         };
         const std::size_t colon = line.find(':');
         const std::string_view keyword = colon == std::string_view::npos ? "" : line.substr(0, colon + 1);
-        const std::string_view rest = colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
+        const std::string_view rest =
+            colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1), kLineBlanks);
         if (StartsWith(line, "clasa ") || StartsWith(line, "grup ")) {
             SemanticSourceBlock block;
             block.line = line_number;
@@ -218,7 +216,7 @@ std::string LemmaMarker(std::string_view token) {
 }
 
 std::string LemmaOfMarker(std::string_view line) {
-    line = Trim(line);
+    line = Trim(line, kLineBlanks);
     if (!StartsWith(line, "@@")) return {};
     std::string token(line.substr(2));
     std::replace(token.begin(), token.end(), '|', '/');

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "knowledge/question_table.h"
+#include "context/context_data.h"
 #include "context/context_tables.h"
 #include "text/fixed_field.h"
 #include "knowledge/semnif_dictionary.h"
@@ -21,9 +22,9 @@ inline SemanticClass MakeClass(int number, const std::string& definition) {
 }
 
 // sabcuv.dat in `dir` with the given words and classes, left open.
-inline OpenedVoc MakeDictionary(const ScratchDir& dir,
+inline OpenedVoc MakeDictionary(const ScopedTempDir& dir,
                                 const std::map<std::string, std::vector<std::int16_t>>& words) {
-    OpenedVoc voc = CreateAndOpen(dir, "sabcuv.dat", 100);
+    OpenedVoc voc = CreateAndOpen(dir, std::string(kSemanticDictionaryFileName), 100);
     for (const auto& [word, classes] : words) {
         EXPECT_EQ(WriteWordClasses(voc.h(), voc.n, word, classes), VocStatus::kOk) << word;
     }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "knowledge/question_file.h"
 #include "text/codepage.h"
 #include "context/context_data.h"
@@ -50,15 +51,9 @@ class StderrSink final : public MessageSink {
 };
 
 bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "semniftool: cannot read " << path << "\n";
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+    if (ReadWholeFile(path, out) == FileStatus::kOk) return true;
+    std::cerr << "semniftool: cannot read " << path << "\n";
+    return false;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

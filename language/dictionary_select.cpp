@@ -2,6 +2,7 @@
 
 #include "language/class_tags.h"
 #include "language/romanian_word.h"
+#include "text/fixed_field.h"
 
 #include <algorithm>
 #include <map>
@@ -272,10 +273,6 @@ std::string FormatRecord(const DictionaryRecord& record) {
 
 std::vector<DictionaryRecord> ParseRecords(std::string_view lines) {
     std::vector<DictionaryRecord> out;
-    auto trim = [](std::string_view s) {
-        const std::size_t e = s.find_last_not_of(' ');
-        return std::string(e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1));
-    };
     std::size_t start = 0;
     while (start < lines.size()) {
         std::size_t end = lines.find('\n', start);
@@ -285,9 +282,10 @@ std::vector<DictionaryRecord> ParseRecords(std::string_view lines) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() < kWordWidth + 2) continue;
         DictionaryRecord r;
-        r.key = trim(line.substr(0, kWordWidth));
-        r.form = trim(line.substr(kWordWidth + 1, kWordWidth));
-        if (line.size() > 2 * kWordWidth + 2) r.classText = trim(line.substr(2 * kWordWidth + 2, kClassWidth));
+        r.key = std::string(TrimField(line.substr(0, kWordWidth)));
+        r.form = std::string(TrimField(line.substr(kWordWidth + 1, kWordWidth)));
+        if (line.size() > 2 * kWordWidth + 2)
+            r.classText = std::string(TrimField(line.substr(2 * kWordWidth + 2, kClassWidth)));
         if (!r.key.empty() && !r.form.empty()) out.push_back(std::move(r));
     }
     return out;

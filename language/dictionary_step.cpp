@@ -1,7 +1,7 @@
 // `langdata dictionary`: section 6, the word-form dictionary.
 #include "language/corpus_counts.h"
 #include "language/dictionary_select.h"
-#include "language/file_io.h"
+#include "base/file_io.h"
 #include "language/form_table.h"
 #include "language/langdata_steps.h"
 #include "language/word_list_file.h"
@@ -16,7 +16,7 @@ int RunDictionaryStep(const StepArgs& args) {
     if (!args.Require({"forms", "corpus", "out"})) return 2;
     std::string text;
     auto read = [&](const std::string& path) {
-        if (ReadWholeFile(path, text)) return true;
+        if (ReadWholeFile(path, text) == FileStatus::kOk) return true;
         std::cerr << "langdata dictionary: nu pot citi " << path << "\n";
         return false;
     };
@@ -54,7 +54,7 @@ int RunDictionaryStep(const StepArgs& args) {
         out += Cp1250ToUtf8(FormatRecord(r));
         out += '\n';
     }
-    if (!WriteWholeFile(args.Get("out"), out)) {
+    if (WriteFileReplacing(args.Get("out"), out) != FileStatus::kOk) {
         std::cerr << "langdata dictionary: nu pot scrie " << args.Get("out") << "\n";
         return 1;
     }
@@ -77,7 +77,9 @@ int RunDictionaryStep(const StepArgs& args) {
     if (!args.Get("report").empty()) {
         std::string full = note.str() + "\nrare spellings left out (kept count / left out count):\n";
         for (const std::string& e : report.rareExamples) full += "  " + Cp1250ToUtf8(e) + "\n";
-        WriteWholeFile(args.Get("report"), full);
+        // The report is for reading only; the dictionary is already written.
+        if (WriteFileReplacing(args.Get("report"), full) != FileStatus::kOk)
+            std::cerr << "langdata dictionary: nu pot scrie " << args.Get("report") << "\n";
     }
     return 0;
 }

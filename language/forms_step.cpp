@@ -1,5 +1,5 @@
 // `langdata forms`: the merged form table.
-#include "language/file_io.h"
+#include "base/file_io.h"
 #include "language/form_table.h"
 #include "language/langdata_steps.h"
 
@@ -12,7 +12,7 @@ int RunFormsStep(const StepArgs& args) {
     FormTable table;
     std::string text;
     for (const char* option : {"spelling", "analyser", "thesaurus"}) {
-        if (!ReadWholeFile(args.Get(option), text)) {
+        if (ReadWholeFile(args.Get(option), text) != FileStatus::kOk) {
             std::cerr << "langdata forms: nu pot citi " << args.Get(option) << "\n";
             return 1;
         }
@@ -20,7 +20,7 @@ int RunFormsStep(const StepArgs& args) {
         else if (std::string(option) == "analyser") table.AddAnalyserDump(text);
         else table.AddThesaurus(text);
     }
-    if (!WriteWholeFile(args.Get("out"), table.Write())) {
+    if (WriteFileReplacing(args.Get("out"), table.Write()) != FileStatus::kOk) {
         std::cerr << "langdata forms: nu pot scrie " << args.Get("out") << "\n";
         return 1;
     }

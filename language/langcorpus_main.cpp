@@ -3,7 +3,7 @@
 //   KIND: mo (compiled message catalogues), ftl (Fluent), properties,
 //         troff (manual pages, uncompressed), html.
 // "-" reads standard input. Exit code 1 when a file cannot be read.
-#include "language/file_io.h"
+#include "base/file_io.h"
 #include "language/mo_file.h"
 #include "language/source_text.h"
 #include "text/codepage.h"
@@ -18,7 +18,7 @@ namespace {
 using namespace velunia::language;
 
 bool ReadInput(const std::string& path, std::string& out) {
-    if (path != "-") return ReadWholeFile(path, out);
+    if (path != "-") return velunia::ReadWholeFile(path, out) == velunia::FileStatus::kOk;
     out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return true;
 }

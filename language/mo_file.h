@@ -7,7 +7,7 @@
 
 namespace velunia::language {
 
-enum class MoStatus {
+enum class [[nodiscard]] MoStatus {
     kOk = 0,
     kTooShort,     // smaller than its header
     kBadMagic,     // not a message catalogue

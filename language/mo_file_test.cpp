@@ -1,6 +1,6 @@
 #include "language/mo_file.h"
 
-#include "language/file_io.h"
+#include "base/file_io.h"
 #include "language/test_utf8.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 TEST(MoFile, ReadsTranslationsAndPluralForms) {
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(VELUNIA_TESTDATA_DIR "/small.mo", bytes));
+    ASSERT_EQ(ReadWholeFile(VELUNIA_TESTDATA_DIR "/small.mo", bytes), FileStatus::kOk);
     std::vector<std::string> out;
     ASSERT_EQ(ReadMoTranslations(bytes, out), MoStatus::kOk);
     // The header entry is skipped; plural forms come one by one.
@@ -20,7 +20,7 @@ TEST(MoFile, ReadsTranslationsAndPluralForms) {
 
 TEST(MoFile, RejectsDamagedCatalogues) {
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(VELUNIA_TESTDATA_DIR "/small.mo", bytes));
+    ASSERT_EQ(ReadWholeFile(VELUNIA_TESTDATA_DIR "/small.mo", bytes), FileStatus::kOk);
     std::vector<std::string> out;
     EXPECT_EQ(ReadMoTranslations(bytes.substr(0, 12), out), MoStatus::kTooShort);
 

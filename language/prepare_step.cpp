@@ -5,7 +5,7 @@
 // held-out file. --docs names text that is only measured on (a manual): all
 // its good lines go to --docs-out.
 #include "language/corpus_lines.h"
-#include "language/file_io.h"
+#include "base/file_io.h"
 #include "language/form_table.h"
 #include "language/langdata_steps.h"
 #include "text/codepage.h"
@@ -25,7 +25,7 @@ struct Split {
 bool SplitFile(const std::string& path, const LineJudge& judge, unsigned share, std::unordered_set<std::string>& seen,
                Split& out) {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (ReadWholeFile(path, text) != FileStatus::kOk) {
         std::cerr << "langdata prepare: nu pot citi " << path << "\n";
         return false;
     }
@@ -58,7 +58,7 @@ void Tell(const char* what, const Split& s) {
 }
 
 bool Write(const std::string& path, const std::string& text) {
-    if (WriteWholeFile(path, text)) return true;
+    if (WriteFileReplacing(path, text) == FileStatus::kOk) return true;
     std::cerr << "langdata prepare: nu pot scrie " << path << "\n";
     return false;
 }
@@ -77,7 +77,7 @@ int RunPrepareStep(const StepArgs& args) {
         return 2;
     }
     std::string text;
-    if (!ReadWholeFile(args.Get("forms"), text)) {
+    if (ReadWholeFile(args.Get("forms"), text) != FileStatus::kOk) {
         std::cerr << "langdata prepare: nu pot citi " << args.Get("forms") << "\n";
         return 1;
     }

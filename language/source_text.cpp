@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "text/trim.h"
+
 namespace velunia::language {
 namespace {
 
@@ -98,11 +100,9 @@ bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
-void AddNonEmpty(std::vector<std::string>& out, std::string line) {
-    std::size_t b = line.find_first_not_of(" \t");
-    if (b == std::string::npos) return;
-    std::size_t e = line.find_last_not_of(" \t");
-    out.push_back(line.substr(b, e - b + 1));
+void AddNonEmpty(std::vector<std::string>& out, std::string_view line) {
+    const std::string_view text = Trim(line);
+    if (!text.empty()) out.emplace_back(text);
 }
 
 } // namespace
@@ -173,7 +173,8 @@ std::vector<std::string> MessageLines(std::string_view message) {
         ++i;
     }
     std::vector<std::string> lines;
-    for (std::string& line : SplitLines(clean)) AddNonEmpty(lines, std::move(line));
+    for (std::string& line : SplitLines(clean))
+        AddNonEmpty(lines, line);
     return lines;
 }
 
@@ -291,7 +292,7 @@ std::vector<std::string> TroffLines(std::string_view file) {
                 continue;
             }
         }
-        AddNonEmpty(out, std::move(text));
+        AddNonEmpty(out, text);
     }
     return out;
 }
@@ -327,7 +328,8 @@ std::vector<std::string> HtmlLines(std::string_view file) {
         ++i;
     }
     std::vector<std::string> out;
-    for (std::string& line : SplitLines(text)) AddNonEmpty(out, std::move(line));
+    for (std::string& line : SplitLines(text))
+        AddNonEmpty(out, line);
     return out;
 }
 

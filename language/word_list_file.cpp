@@ -1,6 +1,7 @@
 #include "language/word_list_file.h"
 
 #include "text/codepage.h"
+#include "text/trim.h"
 
 namespace velunia::language {
 
@@ -13,10 +14,9 @@ std::unordered_set<std::string> ParseWordList(std::string_view utf8) {
         std::string_view line = utf8.substr(start, end - start);
         start = end + 1;
         line = line.substr(0, line.find('#'));
-        const std::size_t b = line.find_first_not_of(" \t\r");
-        if (b == std::string_view::npos) continue;
-        const std::size_t e = line.find_last_not_of(" \t\r");
-        words.insert(Utf8ToCp1250(line.substr(b, e - b + 1)));
+        line = Trim(line, kLineBlanks);
+        if (line.empty()) continue;
+        words.insert(Utf8ToCp1250(line));
     }
     return words;
 }

@@ -25,8 +25,7 @@ class FixtureFinder final : public CodeFinder {
 class RestorerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::istringstream in(
-            testing_tables::ContextDatFromSources(VELUNIA_TESTDATA_DIR));
+        std::istringstream in(test::ContextDatFromSources(VELUNIA_TESTDATA_DIR));
         ASSERT_EQ(loader.LoadContextStream(in), ContextLoadStatus::kOk);
         restorer = std::make_unique<DiacriticsRestorer>(loader.tables(), &finder, messages);
     }

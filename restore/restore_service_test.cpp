@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
+#include "base/path.h"
+#include "base/temp_dir.h"
 #include "restore/test_tables.h"
 #include "context/tools/context_source.h"
 #include "context/tools/phrase_vocabulary.h"
@@ -12,27 +13,23 @@
 namespace velunia {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A program folder made from the fixture sources, as the data build makes it.
-std::string ProgramFolder(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+std::string FillProgramFolder(const ScopedTempDir& dir) {
     const std::string fixtures = VELUNIA_TESTDATA_DIR;
-    std::ofstream(dir / "context.dat", std::ios::binary)
-        << testing_tables::ContextDatFromSources(fixtures);
-    const SectionLines codes = ReadSectionSource(ContextSection::kCodes,
-                                                 testing_tables::ReadText(fixtures + "/codes.txt"));
-    EXPECT_TRUE(BuildPhraseVocabulary(codes.lines, dir.string()).ok);
-    EXPECT_EQ(VocCreate("sabcuv.dat", dir.string(), 100), VocFileStatus::kOk);
-    return dir.string();
+    std::ofstream(dir.File("context.dat"), std::ios::binary)
+        << test::ContextDatFromSources(fixtures);
+    const SectionLines codes =
+        ReadSectionSource(ContextSection::kCodes, test::FileBytes(JoinPath(fixtures, "codes.txt")));
+    EXPECT_TRUE(BuildPhraseVocabulary(codes.lines, dir.str()).ok);
+    EXPECT_EQ(VocCreate(kSemanticDictionaryFileName, dir.str(), 100), VocFileStatus::kOk);
+    return dir.str();
 }
 
 TEST(RestoreService, LoadsTheProgramFolderAndRestoresWithStoredPhrases) {
     CollectingMessageSink messages;
     RestoreService service(messages);
-    EXPECT_EQ(service.Load(ProgramFolder("service_ok")), ContextLoadStatus::kOk);
+    ScopedTempDir dir("restore");
+    EXPECT_EQ(service.Load(FillProgramFolder(dir)), ContextLoadStatus::kOk);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(service.loader().vocabularies().indexLoaded);
     // "$12" ("de la") is found through expr_din_contexte.voc and .dat.
@@ -45,9 +42,8 @@ TEST(RestoreService, LoadsTheProgramFolderAndRestoresWithStoredPhrases) {
 TEST(RestoreService, WithoutDataEveryQuestionStaysAsTyped) {
     CollectingMessageSink messages;
     RestoreService service(messages);
-    const fs::path empty = fs::path(::testing::TempDir()) / "service_empty";
-    fs::create_directories(empty);
-    EXPECT_EQ(service.Load(empty.string()), ContextLoadStatus::kOpenFailed);
+    ScopedTempDir empty("restore");
+    EXPECT_EQ(service.Load(empty.str()), ContextLoadStatus::kOpenFailed);
     ASSERT_EQ(messages.messages.size(), 2u); // context.dat, then sabcuv.dat
     EXPECT_EQ(messages.messages[0].text, "Eroare open context.dat:");
     const RestoreResult r = service.Check("fara tara");

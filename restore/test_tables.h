@@ -4,21 +4,14 @@
 #pragma once
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "base/path.h"
+#include "base/test_files.h"
 #include "context/context_cipher.h"
 #include "context/tools/context_source.h"
 
-namespace velunia::testing_tables {
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace velunia::test {
 
 inline std::string ContextDatFromSources(const std::string& dir) {
     const char* files[kContextSectionCount] = {"contexts.txt", "expressions.txt", "codes.txt",
@@ -26,10 +19,10 @@ inline std::string ContextDatFromSources(const std::string& dir) {
     std::array<SectionLines, kContextSectionCount> sections;
     for (int i = 0; i < kContextSectionCount; ++i)
         sections[static_cast<std::size_t>(i)] =
-            ReadSectionSource(static_cast<ContextSection>(i), ReadText(dir + "/" + files[i]));
+            ReadSectionSource(static_cast<ContextSection>(i), FileBytes(JoinPath(dir, files[i])));
     ContextLineWriter writer;
     for (const std::string& line : ContextPlainLines(sections)) writer.Add(line);
     return writer.bytes();
 }
 
-} // namespace velunia::testing_tables
+} // namespace velunia::test

@@ -44,7 +44,9 @@ std::vector<int> VocCodeFinder::FindCodes(std::string_view text) {
         const std::span<std::int32_t> room(ids.data() + used,
                                            static_cast<std::size_t>(kFoundCodePostings - used));
         if (room.empty()) break;
-        IndexLookup(index_, upper, kVocWordWidth, room, count);
+        // Every status leaves `count` good numbers in `room` (an overflow the
+        // smallest, a failure those found before it): take them whatever it is.
+        static_cast<void>(IndexLookup(index_, upper, kVocWordWidth, room, count));
         all.insert(all.end(), room.begin(), room.begin() + count);
         used += count;
     }

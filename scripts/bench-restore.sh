@@ -132,4 +132,4 @@ BIN="$BUILD/bin"
 rm -f "$OUT/sabcuv.dat"
 "$BIN/voctool" create "$OUT/sabcuv.dat" 1000 >/dev/null
 # One core: the benchmark is single-threaded; pin it so the figure is one core's.
-taskset -c 0 "$BIN/restore_bench" --data "$OUT" --prose "$OUT/prose.txt" "$@"
+taskset -c 0 "$BIN/restore-bench" --data "$OUT" --prose "$OUT/prose.txt" "$@"

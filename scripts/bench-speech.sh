@@ -2,7 +2,7 @@
 # Speed of the speech synthesiser against espeak-ng, side by side:
 #  1. in one process: every knowledge-base answer shorter than 400 characters
 #     through our front end, concatenation and WAV file, against libespeak-ng
-#     synthesising the same texts (build/bin/velunia-speech-bench, Google
+#     synthesising the same texts (build/bin/speech-bench, Google
 #     Benchmark);
 #  2. whole processes: `velunia speak` against `espeak-ng -v ro -w` on the same
 #     text (hyperfine when installed, else a timed loop).
@@ -15,7 +15,7 @@ OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
 
 # The sanitizer build writes its tools to build/bin/ too; time Release ones.
-for tool in velunia velunia-speech-bench; do
+for tool in velunia speech-bench; do
   if ldd "$BUILD/bin/$tool" 2>/dev/null | grep -q libasan; then
     rm -f "$BUILD/bin/$tool"
     cmake --build "$BUILD/native" --target "$tool" >/dev/null
@@ -23,7 +23,7 @@ for tool in velunia velunia-speech-bench; do
 done
 
 echo "== 1. in one process: the knowledge base's spoken answers"
-"$BUILD/bin/velunia-speech-bench" --data "$APP" --knowledge "$KNOWLEDGE" \
+"$BUILD/bin/speech-bench" --data "$APP" --knowledge "$KNOWLEDGE" \
   --benchmark_min_time="${MIN_TIME:-2}" --benchmark_color=false
 
 echo

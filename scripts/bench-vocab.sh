@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds vocab_bench (Release) and compares the VOC store with GDBM on the
+# Builds vocab-bench (Release) and compares the VOC store with GDBM on the
 # same 100,000 keys: reads of present and absent keys, inserts into a new
 # file, replacements. Prints the medians and the ratios against the targets
 # (reads at least as fast as GDBM, writes at most 1.5 times slower).
@@ -16,13 +16,16 @@ build=${BENCH_BUILD_DIR:-$root/build/native}
 reps=${BENCH_REPETITIONS:-5}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target vocab_bench
+cmake --build "$build" --target vocab-bench
+# Programs go to the folder the build was configured with (build/bin/ unless
+# VELUNIA_BIN_DIR says otherwise).
+bin=$(sed -n 's/^VELUNIA_BIN_DIR:PATH=//p' "$build/CMakeCache.txt")
 
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 # Repetitions in random order, so that a change in the machine's load does
 # not fall on one store only.
-"$build/vocab/vocab_bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+"$bin/vocab-bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
   --benchmark_enable_random_interleaving=true --benchmark_min_time=1 \
   --benchmark_out="$json" --benchmark_out_format=json "$@"
 

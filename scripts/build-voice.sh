@@ -2,13 +2,13 @@
 # Builds the speech synthesiser's voice into the program folder build/app/:
 #   fisier1.dat  the unit index        fisier2.dat  the sound units
 # recorded with the Romanian voice of libespeak-ng (GPL-3) by
-# build/bin/velunia-voice: every junction the speech front end makes for the
+# build/bin/voicedata: every junction the speech front end makes for the
 # Romanian word forms, the knowledge base and the program's own phrases.
 # Does nothing when both files are newer than everything they are made from.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 APP="$BUILD/app"
-TOOL="$BUILD/bin/velunia-voice"
+TOOL="$BUILD/bin/voicedata"
 FORMS="$BUILD/data/wordforms/hunspell-ro.txt"
 KNOWLEDGE="$ROOT/data/knowledge/intrebari.txt"
 PHRASES="$ROOT/speech/tools/persona_phrases.txt"

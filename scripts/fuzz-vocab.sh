@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the VOC file fuzz target with clang's libFuzzer (address and
+# Builds the VOC file fuzz target (the CMake target voc-fuzz, on the real
+# velunia_vocab library, with clang's libFuzzer and the address and
 # undefined-behaviour sanitizers) and runs it.
 #
 #   scripts/fuzz-vocab.sh [SECONDS]      default 300
 #
 # Needs clang and libclang-rt-14-dev. Work files go to build/fuzz-vocab/
-# (FUZZ_DIR overrides); the corpus there grows from run to run.
+# (FUZZ_DIR overrides): the CMake build in cmake/, and the corpus, which grows
+# from run to run.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,30 +15,20 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 VELUNIA_EXTRA_PKGS="clang libclang-rt-14-dev" bash "$root/scripts/setup.sh"
 seconds=${1:-300}
 out=${FUZZ_DIR:-$root/build/fuzz-vocab}
-cxx=${CXX_FUZZ:-clang++}
+build="$out/cmake"
 mkdir -p "$out/corpus" "$out/seeds" "$out/crashes"
 
-# The store's own sources (no tests, no Windows file access) and the text
-# pieces the word index uses.
-vocab_sources="posting posting_block posting_reader record_file_posix sorted_words voc_delete
-  voc_file voc_find_read voc_hash voc_header voc_index voc_probe voc_record voc_scan
-  voc_scramble voc_status voc_word_list voc_write"
-sources=()
-for f in $vocab_sources; do sources+=("$root/vocab/$f.cpp"); done
-sources+=("$root/text/case_fold.cpp" "$root/text/word_array.cpp" "$root/text/split_words.cpp")
+echo "fuzz-vocab: building the seeds and the target in $build"
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELUNIA_FUZZ=ON >/dev/null
+fi
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target voc-fuzz voc-fuzz-seeds
+bin=$(sed -n 's/^VELUNIA_BIN_DIR:PATH=//p' "$build/CMakeCache.txt")
 
-# clang has no Windows-1250 execution character set; the store itself uses
-# none of the literals that would need it.
-flags=(-std=c++20 -g -O1 -I "$root" -fno-omit-frame-pointer)
-
-echo "fuzz-vocab: building seeds and the target in $out"
-"$cxx" "${flags[@]}" -fsanitize=address,undefined "${sources[@]}" "$root/vocab/fuzz/make_seeds.cpp" \
-  -o "$out/make_seeds"
 rm -f "$out"/seeds/*
-"$out/make_seeds" "$out/seeds"
-"$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  "${sources[@]}" "$root/vocab/fuzz/voc_fuzz.cpp" -o "$out/voc_fuzz"
+"$bin/voc-fuzz-seeds" "$out/seeds"
 
 echo "fuzz-vocab: running for ${seconds}s"
-"$out/voc_fuzz" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+"$bin/voc-fuzz" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$out/crashes/" -print_final_stats=1 "$out/corpus" "$out/seeds"

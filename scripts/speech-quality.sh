@@ -39,5 +39,5 @@ with open(out_path, "w", encoding="utf-8") as f:
 print(f"quality: {count} words of other Romanian text in {out_path}")
 PY
 
-"$BUILD/bin/velunia-speech-quality" --data "$BUILD/app" \
+"$BUILD/bin/speech-quality" --data "$BUILD/app" \
   --knowledge "$ROOT/data/knowledge/intrebari.txt" --text "$TEXT"

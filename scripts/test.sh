@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test: the native tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows tests
-# under Wine. Exits non-zero when any test fails.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the answer choice measured
+# on the built data, then the Windows tests under Wine. Exits non-zero when
+# any test fails.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -14,6 +15,33 @@ native_log="$BUILD/native-asan/ctest.log"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$JOBS" ) 2>&1 | tee "$native_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+
+# The answer choice, measured on the paraphrases of data/knowledge/evaluare.txt
+# with the built data: at least ANSWER_SHARE_MIN percent of the questions
+# about the program must get the expected answer first (243 of 252, 96.4%,
+# when this was set), and no question outside the program may get an answer.
+ANSWER_SHARE_MIN=95.0
+answers_log="$BUILD/evaluate-answers.log"
+"$BUILD/bin/velunia" --data "$BUILD/app" evaluate-answers "$ROOT/data/knowledge/evaluare.txt" \
+  2>&1 | tee "$answers_log"
+right=$(sed -nE 's|^parafraze: ([0-9]+)/([0-9]+).*|\1|p' "$answers_log")
+asked=$(sed -nE 's|^parafraze: ([0-9]+)/([0-9]+).*|\2|p' "$answers_log")
+answered=$(sed -nE 's|.*programului: ([0-9]+)/([0-9]+).*|\1|p' "$answers_log")
+a_pass=0; a_fail=0
+if [ -z "$right" ] || [ -z "$asked" ] || [ -z "$answered" ]; then
+  echo "answers: FAIL (velunia evaluate-answers printed no figures)"
+  a_fail=1
+elif ! awk -v r="$right" -v a="$asked" -v m="$ANSWER_SHARE_MIN" 'BEGIN { exit !(a > 0 && 100 * r / a >= m) }'; then
+  echo "answers: FAIL ($right/$asked expected answers first, below $ANSWER_SHARE_MIN%)"
+  a_fail=1
+elif [ "$answered" -ne 0 ]; then
+  echo "answers: FAIL ($answered questions outside the program got an answer)"
+  a_fail=1
+else
+  echo "answers: ok ($right/$asked expected answers first, at least $ANSWER_SHARE_MIN%; none outside)"
+  a_pass=1
+fi
+[ "$a_fail" -eq 0 ] || status=1
 
 wine_log="$BUILD/wine-test.log"
 bash "$ROOT/scripts/wine-test.sh" 2>&1 | tee "$wine_log"
@@ -30,6 +58,6 @@ n_pass=$((n_total - n_fail - n_skip))
 w_pass=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/wine: ([0-9]+) passed.*/\1/')
 w_fail=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/.*, ([0-9]+) failed.*/\1/')
 w_pass=${w_pass:-0}; w_fail=${w_fail:-0}
-[ "$status" -ne 0 ] && [ $((n_fail + w_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
-echo "all: $((n_pass + w_pass)) passed, $((n_fail + w_fail)) failed, $n_skip skipped"
+[ "$status" -ne 0 ] && [ $((n_fail + w_fail + a_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
+echo "all: $((n_pass + w_pass + a_pass)) passed, $((n_fail + w_fail + a_fail)) failed, $n_skip skipped"
 exit $status

@@ -1,8 +1,13 @@
 # Private Wine prefix and private X server for running the Windows program and
 # its tests. Sourced, not run; needs common.sh first.
 #
-#   wine_env_start   start Xvfb, make (or reuse) the prefix, start wineserver -p
-#   wine_env_stop    end this prefix's wineserver and our Xvfb, by pid/prefix only
+#   wine_env_start     start Xvfb, make (or reuse) the prefix, start wineserver -p
+#   wine_prefix_reset  end every process of this prefix, then start its server again
+#   wine_env_stop      end this prefix's wineserver and our Xvfb, by pid/prefix only
+#
+# The prefix lives in this build folder, so every process of its wineserver
+# was started by this checkout's scripts: ending them through `wineserver -k`
+# never touches another run's programs.
 
 export WINEPREFIX="$BUILD/wine/prefix"
 export WINEARCH=win64
@@ -53,6 +58,12 @@ wine_env_start() {
   wine_prefix_init
   wineserver -p
   trap wine_env_stop EXIT
+}
+
+wine_prefix_reset() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  wineserver -p
 }
 
 wine_env_stop() {

@@ -41,9 +41,11 @@ for t in $tests; do
     screenshot "$ARTIFACTS/${t//\//_}.failed.png"
     echo "[wine] FAIL $t (log and screenshot in build/test-artifacts/)"
     tr -d '\r' <"$log" | tail -n 30 | sed 's/^/    /'
+    # A failed test may leave the program it started running: end what runs
+    # in this prefix, which is only what this script started, before the
+    # next test. (A passing test ends its own programs.)
+    wine_prefix_reset
   fi
-  # A test that failed may leave the program running: end it before the next.
-  for pid in $(pgrep -f 'veluniaV.exe' || true); do kill "$pid" 2>/dev/null; done
 done
 
 # BMP screenshots taken by the tests become PNGs.

@@ -248,19 +248,37 @@ TEST_F(QueuedMessagesTest, EmptyFolderSendsNothing) {
 }
 
 TEST_F(QueuedMessagesTest, UnreadableFileIsSkippedAndKept) {
-    WriteFile("kvt_20261212143005.kvt", "question");
-    const fs::path path = dir_ / "kvt_20261212143005.kvt";
-    fs::permissions(path, fs::perms::none);
-    if (std::ifstream(path)) GTEST_SKIP() << "permissions are not enforced for this user";
-    bool called = false;
-    EXPECT_EQ(RetryOneQueuedMessage(dir_,
-                                    [&](std::string_view) {
-                                        called = true;
-                                        return 0;
-                                    }),
-              QueueStatus::kOpenFailed);
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(fs::exists(path));
+    // Queued names that no one can read, root included (file permissions
+    // would not stop root): the oldest name is skipped, kept for a later
+    // look, and does not hold up the message queued after it.
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& path);
+    } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nu-exista", p); }},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path unreadable = dir_ / "kvt_20261212143005.kvt";
+        c.make(unreadable);
+        WriteFile("kvt_20261212143006.kvt", "question");
+        std::string read = "stale";
+        EXPECT_EQ(ReadQueuedMessage(unreadable, read), QueueStatus::kOpenFailed);
+        EXPECT_EQ(read, "");
+
+        std::vector<std::string> sent;
+        const auto send = [&](std::string_view m) {
+            sent.emplace_back(m);
+            return 0;
+        };
+        EXPECT_EQ(RetryOneQueuedMessage(dir_, send), QueueStatus::kOk);
+        EXPECT_EQ(RetryOneQueuedMessage(dir_, send), QueueStatus::kNothingQueued);
+        EXPECT_EQ(sent, std::vector<std::string>{"question"});
+        EXPECT_EQ(Names(), std::vector<std::string>{"kvt_20261212143005.kvt"});
+        fs::remove_all(unreadable);
+    }
 }
 
 TEST_F(QueuedMessagesTest, DeleteMissingFileIsDone) {

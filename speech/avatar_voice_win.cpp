@@ -41,9 +41,9 @@ void StopSpeaking() { ::PlaySoundA(nullptr, nullptr, SND_ASYNC); }
 
 // The sound player may still hold "vorbeste.wav": stop it, and wait for it to
 // let go, before the file is closed and the program's end deletes it.
-void SpeechClose() {
+void StopSoundAndCloseSpeech() {
     ::PlaySoundA(nullptr, nullptr, 0);
-    CloseSpeech();
+    CloseSpeechEngine();
 }
 
 } // namespace velunia

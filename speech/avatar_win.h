@@ -22,7 +22,8 @@ void Speak(HWND face, std::string_view text, int flag);
 int LastUtteranceMs();
 // Stops any sound that plays.
 void StopSpeaking();
-// Closes the speech output's file.
-void SpeechClose();
+// Stops the sound player and waits until it lets go of "vorbeste.wav", then
+// closes the speech engine (CloseSpeechEngine).
+void StopSoundAndCloseSpeech();
 
 } // namespace velunia

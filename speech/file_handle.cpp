@@ -4,13 +4,6 @@
 
 namespace velunia {
 
-std::string PathInFolder(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    path += name;
-    return path;
-}
-
 FileHandle OpenForReading(const std::string& path) {
     return FileHandle(std::fopen(path.c_str(), "rb"));
 }

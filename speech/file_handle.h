@@ -17,10 +17,6 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// `name` inside `folder`; the folder may end in "/" or "\" or in neither, and
-// an empty folder means the current directory.
-std::string PathInFolder(std::string_view folder, std::string_view name);
-
 // Opens for reading; other readers are not shut out.
 FileHandle OpenForReading(const std::string& path);
 

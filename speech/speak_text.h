@@ -12,7 +12,7 @@
 
 namespace velunia {
 
-struct SpokenText {
+struct [[nodiscard]] SpokenText {
     SpeechResult result;           // the message to show when not ok()
     std::string junctions;         // the unit list that was spoken (Windows-1250)
     std::uint32_t duration_ms = 0; // play time of vorbeste.wav

@@ -33,7 +33,7 @@ SpeechResult WriteUtteranceWav(std::uint32_t& duration) {
     return ProcessSpeechEngine().WriteUtteranceWav(duration);
 }
 
-void CloseSpeech() {
+void CloseSpeechEngine() {
     ProcessSpeechEngine().Close();
 }
 

@@ -6,7 +6,7 @@
 //            BuildUtteranceWave(units)              writes offjonct.txt
 //            (the talking head reads offjonct.txt)
 //            WriteUtteranceWav(duration)            writes vorbeste.wav
-// The end:   CloseSpeech(); DeleteUtteranceFiles()
+// The end:   CloseSpeechEngine(); DeleteUtteranceFiles()
 #pragma once
 
 #include <cstdint>
@@ -37,8 +37,10 @@ SpeechResult BuildUtteranceWave(std::string_view junctions);
 // `duration`: data bytes * 1000 / 22 050, twice the play time in milliseconds.
 SpeechResult WriteUtteranceWav(std::uint32_t& duration);
 
-// Closes the sound file and frees what the engine holds.
-void CloseSpeech();
+// Closes the engine's sound file and frees what it holds. Knows nothing of a
+// sound player: the talking head stops its player first
+// (StopSoundAndCloseSpeech, avatar_win.h).
+void CloseSpeechEngine();
 // Deletes "offjonct.txt" and "vorbeste.wav" from the output folder.
 void DeleteUtteranceFiles();
 

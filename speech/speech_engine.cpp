@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/path.h"
 #include "speech/junction_list_file.h"
 #include "speech/unit_scramble.h"
 #include "speech/wav_header.h"
@@ -37,7 +38,7 @@ SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view o
     Close();
     output_folder_ = std::string(output_folder);
 
-    FileHandle index_file = OpenForReading(PathInFolder(data_folder, kUnitIndexFileName));
+    FileHandle index_file = OpenForReading(JoinPath(data_folder, kUnitIndexFileName));
     if (!index_file) return SpeechFailure(SpeechStatus::kIndexOpenFailed);
     std::vector<std::uint8_t> bytes(kUnitIndexMaxBytes);
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), index_file.get());
@@ -46,7 +47,7 @@ SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view o
     UnitScramble(bytes.data(), bytes.size(), static_cast<std::uint32_t>(bytes.size()));
     index_.Assign(bytes);
 
-    sound_ = OpenForReading(PathInFolder(data_folder, kSoundFileName));
+    sound_ = OpenForReading(JoinPath(data_folder, kSoundFileName));
     if (!sound_) return SpeechFailure(SpeechStatus::kSoundOpenFailed);
     return {};
 }
@@ -61,11 +62,11 @@ void SpeechEngine::Close() {
 }
 
 std::string SpeechEngine::JunctionListPath() const {
-    return PathInFolder(output_folder_, kJunctionListFileName);
+    return JoinPath(output_folder_, kJunctionListFileName);
 }
 
 std::string SpeechEngine::WavePath() const {
-    return PathInFolder(output_folder_, kWaveFileName);
+    return JoinPath(output_folder_, kWaveFileName);
 }
 
 void SpeechEngine::DeleteUtteranceFiles() const {
@@ -114,7 +115,9 @@ SpeechResult SpeechEngine::BuildUtteranceWave(std::string_view list) {
     for (std::string_view name : names) {
         SpeechResult step = AppendJunction(name, lines);
         if (!step.ok()) {
-            WriteJunctionList(list_file.get(), lines); // the junctions before it
+            // The junctions before it, as far as they go; the step's own
+            // failure is the one to report.
+            static_cast<void>(WriteJunctionList(list_file.get(), lines));
             ReleaseWave();
             return step;
         }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/temp_dir.h"
+#include "base/test_files.h"
 #include "speech/index_key.h"
 #include "speech/speak_text.h"
 #include "speech/speech.h"
@@ -19,9 +21,8 @@ namespace velunia {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::MakeUnit;
-using testing::ReadWholeFile;
-using testing::TempFolder;
+using test::FileBytes;
+using test::MakeUnit;
 
 // Units of the test voice. In key order "a-s" < "cc-a" < "x-yy", which is
 // also their order in fisier2.dat.
@@ -78,10 +79,10 @@ class SpeechEngineTest : public ::testing::Test {
         return written.message;
     }
 
-    std::string ListFile() const { return ReadWholeFile(folder_.File("offjonct.txt")); }
-    std::string WaveFile() const { return ReadWholeFile(folder_.File("vorbeste.wav")); }
+    std::string ListFile() const { return FileBytes(folder_.File("offjonct.txt")); }
+    std::string WaveFile() const { return FileBytes(folder_.File("vorbeste.wav")); }
 
-    TempFolder folder_;
+    ScopedTempDir folder_{"speech"};
     std::vector<VoiceUnit> units_;
     SpeechEngine engine_;
 };
@@ -263,7 +264,7 @@ TEST_F(SpeechEngineTest, SegmentsReadOnceAreSpokenAgainWithoutTheSoundFile) {
 }
 
 TEST(SpeechEngine, OpenReportsMissingFilesAndSpeakingThenFails) {
-    TempFolder folder;
+    ScopedTempDir folder("speech");
     SpeechEngine engine;
     SpeechResult opened = engine.Open(folder.str(), folder.str());
     EXPECT_EQ(opened.status, SpeechStatus::kIndexOpenFailed);
@@ -282,7 +283,7 @@ TEST(SpeechEngine, OpenReportsMissingFilesAndSpeakingThenFails) {
 }
 
 TEST(SpeechEngine, IndexOf100BytesHasThreeRecordsUnscrambledWithSeed100) {
-    TempFolder folder;
+    ScopedTempDir folder("speech");
     std::vector<std::uint8_t> index;
     std::uint32_t offset = 0;
     for (const char* name : {"a", "b", "c"}) {
@@ -321,7 +322,7 @@ TEST(SpeechMessage, FixedTextsAndTheEightyCharacterField) {
 }
 
 TEST(ProcessSpeech, OpensOnceAndSpeaksText) {
-    TempFolder folder;
+    ScopedTempDir folder("speech");
     ASSERT_EQ(WriteVoiceFiles(folder.str(), {MakeUnit("cc-a", 2205, 1), MakeUnit("a-s", 2205, 2),
                                              MakeUnit("s-aa", 4410, 3)}),
               VoiceWriteStatus::kOk);
@@ -332,11 +333,11 @@ TEST(ProcessSpeech, OpensOnceAndSpeaksText) {
     ASSERT_TRUE(spoken.result.ok()) << spoken.result.message;
     EXPECT_EQ(spoken.junctions, "cc-a a-s s-aa");
     EXPECT_EQ(spoken.duration_ms, 400u);
-    EXPECT_EQ(ReadWholeFile(folder.File("vorbeste.wav")).size(), 44u + 17640u);
+    EXPECT_EQ(FileBytes(folder.File("vorbeste.wav")).size(), 44u + 17640u);
     DeleteUtteranceFiles();
     EXPECT_FALSE(fs::exists(folder.File("vorbeste.wav")));
     EXPECT_FALSE(fs::exists(folder.File("offjonct.txt")));
-    CloseSpeech();
+    CloseSpeechEngine();
     EXPECT_LE(FindUnit("a-s"), 0);
 }
 

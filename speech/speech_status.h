@@ -12,7 +12,7 @@
 
 namespace velunia {
 
-enum class SpeechStatus : int {
+enum class [[nodiscard]] SpeechStatus : int {
     kOk = 0,
     kIndexOpenFailed = -1,  // fisier1.dat cannot be opened
     kSoundOpenFailed = -2,  // fisier2.dat cannot be opened
@@ -46,7 +46,7 @@ std::string SpeechMessage(SpeechStatus status, std::string_view detail = {});
 std::string_view SpeechStatusName(SpeechStatus status);
 
 // What a speech operation returns.
-struct SpeechResult {
+struct [[nodiscard]] SpeechResult {
     SpeechStatus status = SpeechStatus::kOk;
     std::string message; // Windows-1250, at most 80 characters; empty on success
 

@@ -2,30 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <random>
-#include <sstream>
 
+#include "base/path.h"
 #include "speech/index_key.h"
 #include "text/codepage.h"
 
-namespace velunia::testing {
-
-TempFolder::TempFolder() {
-    static int counter = 0;
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("velunia-speech-" + std::to_string(rd()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+namespace velunia::test {
 
 std::vector<std::string> LoadUnitNames(const std::string& file_name) {
-    std::ifstream in(std::string(VELUNIA_TESTDATA_DIR) + "/" + file_name);
+    std::ifstream in(JoinPath(VELUNIA_TESTDATA_DIR, file_name));
     std::vector<std::string> names;
     std::string line;
     while (std::getline(in, line)) {
@@ -68,10 +54,4 @@ UnitIndex IndexOfNames(const std::vector<std::string>& names) {
     return index;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -12,8 +12,8 @@
 namespace velunia {
 namespace {
 
-using testing::IndexOfNames;
-using testing::LoadUnitNames;
+using test::IndexOfNames;
+using test::LoadUnitNames;
 
 std::vector<std::string> FixtureNames() {
     return LoadUnitNames("front_end_units.txt");

@@ -11,7 +11,7 @@ namespace velunia {
 namespace {
 
 TEST(UnitIndex, FindReturnsRecordNumberOrMinusInsertionPoint) {
-    const UnitIndex index = testing::IndexOfNames({"b", "d", "f"});
+    const UnitIndex index = test::IndexOfNames({"b", "d", "f"});
     ASSERT_EQ(index.count(), 3u);
     struct Row {
         std::string name;

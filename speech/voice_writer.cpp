@@ -1,10 +1,10 @@
 #include "speech/voice_writer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
-#include "speech/file_handle.h"
+#include "base/file_io.h"
+#include "base/path.h"
 #include "speech/index_key.h"
 #include "speech/speech_engine.h"
 #include "speech/unit_index.h"
@@ -18,24 +18,17 @@ void AppendLe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
         out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-VoiceWriteStatus WriteFileAtomically(const std::string& path,
-                                     const std::vector<std::uint8_t>& bytes) {
-    const std::string temporary = path + ".tmp";
-    {
-        FileHandle file = CreateForWriting(temporary);
-        if (!file) return VoiceWriteStatus::kCreateFailed;
-        if (!WriteAll(file.get(), bytes.data(), bytes.size())) {
-            file.reset();
-            std::remove(temporary.c_str());
-            return VoiceWriteStatus::kWriteFailed;
-        }
-    }
-    std::remove(path.c_str()); // rename does not replace on every system
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+VoiceWriteStatus WriteVoiceFile(std::string_view folder, std::string_view name,
+                                const std::vector<std::uint8_t>& bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    switch (WriteFileReplacing(JoinPath(folder, name), text)) {
+    case FileStatus::kOk:
+        return VoiceWriteStatus::kOk;
+    case FileStatus::kCreateFailed:
+        return VoiceWriteStatus::kCreateFailed;
+    default:
         return VoiceWriteStatus::kWriteFailed;
     }
-    return VoiceWriteStatus::kOk;
 }
 
 } // namespace
@@ -105,9 +98,9 @@ VoiceWriteStatus WriteVoiceFiles(std::string_view folder, const std::vector<Voic
     VoiceFileBytes bytes;
     VoiceWriteStatus status = MakeVoiceFiles(units, bytes);
     if (status != VoiceWriteStatus::kOk) return status;
-    status = WriteFileAtomically(PathInFolder(folder, kSoundFileName), bytes.sound);
+    status = WriteVoiceFile(folder, kSoundFileName, bytes.sound);
     if (status != VoiceWriteStatus::kOk) return status;
-    return WriteFileAtomically(PathInFolder(folder, kUnitIndexFileName), bytes.index);
+    return WriteVoiceFile(folder, kUnitIndexFileName, bytes.index);
 }
 
 } // namespace velunia

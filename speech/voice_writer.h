@@ -21,7 +21,7 @@ struct VoiceUnit {
     std::vector<std::int16_t> samples;
 };
 
-enum class VoiceWriteStatus : int {
+enum class [[nodiscard]] VoiceWriteStatus : int {
     kOk = 0,
     kTooManyUnits = -1, // more than the index holds (5000)
     kBadName = -2,      // empty, longer than 12 characters, or with a blank

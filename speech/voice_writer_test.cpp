@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/temp_dir.h"
+#include "base/test_files.h"
 #include "speech/index_key.h"
 #include "speech/test_voice.h"
 #include "speech/unit_index.h"
@@ -13,7 +16,7 @@
 namespace velunia {
 namespace {
 
-using testing::MakeUnit;
+using test::MakeUnit;
 
 TEST(MakeVoiceFiles, SortedIndexAndSegmentsScrambledByThemselves) {
     const std::vector<VoiceUnit> units = {MakeUnit("s-aa", 5, 1), MakeUnit("cc-a", 3, 2),
@@ -62,10 +65,10 @@ TEST(MakeVoiceFiles, RefusesWhatTheIndexCannotHold) {
 }
 
 TEST(WriteVoiceFiles, WritesBothFilesAndReportsAMissingFolder) {
-    testing::TempFolder folder;
+    ScopedTempDir folder("speech");
     ASSERT_EQ(WriteVoiceFiles(folder.str(), {MakeUnit("la", 10, 1)}), VoiceWriteStatus::kOk);
-    EXPECT_EQ(testing::ReadWholeFile(folder.File("fisier1.dat")).size(), 32u);
-    EXPECT_EQ(testing::ReadWholeFile(folder.File("fisier2.dat")).size(), 20u);
+    EXPECT_EQ(test::FileBytes(folder.File("fisier1.dat")).size(), 32u);
+    EXPECT_EQ(test::FileBytes(folder.File("fisier2.dat")).size(), 20u);
     EXPECT_FALSE(std::filesystem::exists(folder.File("fisier1.dat.tmp")));
     EXPECT_EQ(WriteVoiceFiles(folder.File("missing"), {MakeUnit("la", 10, 1)}),
               VoiceWriteStatus::kCreateFailed);

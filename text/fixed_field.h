@@ -12,32 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "text/trim.h"
+
 namespace velunia {
+
+// The field without its trailing blanks (tabs are text in a field).
+inline std::string_view TrimField(std::string_view field) {
+    return TrimRight(field, " ");
+}
 
 // Length of a field without its trailing blanks.
 inline std::size_t FieldLength(std::string_view field) {
-    std::size_t n = field.size();
-    while (n > 0 && field[n - 1] == ' ')
-        --n;
-    return n;
-}
-
-// The field without its trailing blanks.
-inline std::string_view TrimField(std::string_view field) {
-    return field.substr(0, FieldLength(field));
-}
-
-inline bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// `text` without the blanks and tabs at either end.
-inline std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlankOrTab(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrTab(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return TrimField(field).size();
 }
 
 // `text` cut or blank-padded to exactly `width` bytes.

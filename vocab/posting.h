@@ -25,7 +25,7 @@ namespace velunia {
 inline constexpr int kPostingsPerBlock = 123;
 inline constexpr std::int32_t kPostingEnd = 2147483647;
 
-enum class PostingStatus : int {
+enum class [[nodiscard]] PostingStatus : int {
     kOk = 0,
     // The word has no postings (any more): PostingRemove and PostingCompact
     // deleted its entry block; PostingOpen found none.
@@ -34,7 +34,7 @@ enum class PostingStatus : int {
     kError = 2,
 };
 
-enum class PostingAddStatus : int { kOk = 0, kFailed = 1 };
+enum class [[nodiscard]] PostingAddStatus : int { kOk = 0, kFailed = 1 };
 
 const char* PostingStatusName(PostingStatus status);
 const char* PostingAddStatusName(PostingAddStatus status);
@@ -91,7 +91,7 @@ std::int32_t PostingNext(PostingReader& reader);
 // Decides whether a record number may join a lookup's result.
 using PostingFilter = std::function<bool(std::int32_t record)>;
 
-struct PostingMergeResult {
+struct [[nodiscard]] PostingMergeResult {
     bool overflow = false;   // more numbers than `ids` holds: the smallest were kept
     bool read_error = false; // a posting block could not be read
 };

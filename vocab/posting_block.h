@@ -16,7 +16,7 @@ struct Block {
     std::vector<std::int32_t> elements;
 };
 
-enum class BlockRead { kOk, kAbsent, kError };
+enum class [[nodiscard]] BlockRead { kOk, kAbsent, kError };
 
 BlockRead ReadBlock(const VocIndex& index, std::string_view word, int number, Block& out);
 bool WriteBlock(const VocIndex& index, std::string_view word, int number, const Block& block);

@@ -29,7 +29,8 @@ class Postings : public ::testing::Test {
     std::vector<std::int32_t> All(const std::string& word, std::int32_t* marker = nullptr) {
         PostingReader reader;
         std::int32_t m = -1;
-        PostingOpen(reader, index_, word, m);
+        // kNone is an answer too: a word without postings reads as empty.
+        EXPECT_NE(PostingOpen(reader, index_, word, m), PostingStatus::kError) << word;
         if (marker != nullptr) *marker = m;
         std::vector<std::int32_t> out;
         for (std::int32_t r = PostingNext(reader); r != kPostingEnd; r = PostingNext(reader)) out.push_back(r);
@@ -53,7 +54,7 @@ class Postings : public ::testing::Test {
         return out;
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
     VocIndex index_;
 };
@@ -159,7 +160,8 @@ TEST_F(Postings, CompactWithoutPostingsDeletesTheEntryBlock) {
 }
 
 TEST_F(Postings, MergeIntoASortedArray) {
-    for (std::int32_t r : {1, 3, 5, 7, 9, 11, 13, 15, 17}) PostingAdd(index_, "M", r, false);
+    for (std::int32_t r : {1, 3, 5, 7, 9, 11, 13, 15, 17})
+        ASSERT_EQ(PostingAdd(index_, "M", r, false), PostingAddStatus::kOk) << r;
     const struct {
         std::vector<std::int32_t> before;
         std::size_t capacity;

@@ -1,8 +1,8 @@
 #include "vocab/record_file.h"
 
-#include <windows.h>
+#include "win/win_handle.h"
 
-#include <cstring>
+#include <windows.h>
 
 namespace velunia {
 
@@ -23,25 +23,22 @@ RecordFile::OpenError RecordFile::Open(const std::string& path, Mode mode) {
     Close();
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
     const DWORD disposition = mode == Mode::kCreateNew ? CREATE_NEW : OPEN_EXISTING;
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, disposition,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE && mode == Mode::kOpenExisting &&
-        GetLastError() == ERROR_ACCESS_DENIED) {
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file && mode == Mode::kOpenExisting && GetLastError() == ERROR_ACCESS_DENIED) {
         // Data shipped read-only can still be looked up.
-        h = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        file.reset(CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
     }
-    if (h == INVALID_HANDLE_VALUE) {
+    if (!file) {
         DWORD err = GetLastError();
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return OpenError::kNotFound;
         if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) return OpenError::kExists;
         return OpenError::kOther;
     }
-    if (GetFileType(h) != FILE_TYPE_DISK) {
-        CloseHandle(h);
-        return OpenError::kOther;
-    }
-    handle_ = reinterpret_cast<std::intptr_t>(h);
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return OpenError::kOther;
+    // From here the record file owns the handle (Close).
+    handle_ = reinterpret_cast<std::intptr_t>(file.release());
     return OpenError::kNone;
 }
 
@@ -83,14 +80,6 @@ RecordIo RecordFile::WriteAt(std::uint64_t offset, const void* data, std::size_t
     }
     return RecordIo::kOk;
 }
-
-// Windows reads go through ReadFile, never through a mapping.
-bool RunMappedReads(void (*body)(void*), void* context) {
-    body(context);
-    return true;
-}
-
-void CopyMappedBytes(void* to, const void* from, std::size_t size) { std::memcpy(to, from, size); }
 
 bool RemoveRecordFile(const std::string& path) {
     return DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;

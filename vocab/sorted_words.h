@@ -13,7 +13,7 @@
 
 namespace velunia {
 
-enum class WordArrayStatus : int {
+enum class [[nodiscard]] WordArrayStatus : int {
     kOk = 0,
     // Insert: position outside 1..count+1 or no room left; Delete: position
     // outside 1..count; Grow: not enough memory.

@@ -44,7 +44,7 @@ class Damaged : public ::testing::Test {
         out = key;
         return VocRead(out, static_cast<int>(key.size()), f_.n, f_.h(), kText, capacity).status;
     }
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
 };
 
@@ -81,7 +81,7 @@ TEST_F(Damaged, TruncatedFile) {
 TEST_F(Damaged, FileShortenedWhileOpen) {
     // Another process cuts the file short while it is open: the records that
     // went are read errors, not a crash.
-    test::ScratchDir dir;
+    ScopedTempDir dir("vocab");
     auto f = test::CreateAndOpen(dir, "LONG.VOC", 40); // N = 37, 20480 bytes
     const std::string far = KeyWithHome(30, f.n, 4);   // record 30 lies in the fourth page
     const std::string near = KeyWithHome(2, f.n, 4);
@@ -160,12 +160,14 @@ TEST_F(Damaged, KeyRunningOffTheRecordIsNeverReadBeyondIt) {
     PutChunk(r, 256, 0, 0x60 | 16, ""); // its key would start at byte 512
     WriteRaw(f_.path, 2, r);
     std::set<std::string> keys;
-    VocScan(f_.h(), 0, [&](std::string_view key32, int k, std::int32_t, int) {
-        EXPECT_EQ(key32.size(), 32u);
-        EXPECT_EQ(k, 16);
-        keys.insert(std::string(key32));
-        return VocScanAction::kContinue;
-    });
+    EXPECT_EQ(VocScan(f_.h(), 0,
+                      [&](std::string_view key32, int k, std::int32_t, int) {
+                          EXPECT_EQ(key32.size(), 32u);
+                          EXPECT_EQ(k, 16);
+                          keys.insert(std::string(key32));
+                          return VocScanAction::kContinue;
+                      }),
+              VocStatus::kOk);
     EXPECT_EQ(keys, std::set<std::string>{std::string(32, ' ')});
     std::string out;
     EXPECT_EQ(Read(std::string(16, ' '), out), VocStatus::kNotFound);
@@ -194,7 +196,7 @@ TEST_F(Damaged, HeaderClaimingHugeN) {
 }
 
 TEST(DamagedRandom, GarbageRecordsGiveStatusesOnly) {
-    test::ScratchDir dir;
+    ScopedTempDir dir("vocab");
     std::mt19937 rng(31337);
     const std::set<VocStatus> allowed = {VocStatus::kOk,         VocStatus::kNotFound,
                                          VocStatus::kWriteError, VocStatus::kFull,

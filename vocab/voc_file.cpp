@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/path.h"
 #include "text/fixed_field.h"
 #include "vocab/voc_hash.h"
 #include "vocab/voc_header.h"
@@ -46,19 +47,6 @@ RecordIo ReadRecord(const OpenVoc& file, std::int32_t record, Record& out) {
     return file.file.ReadAt(Offset(record), out.data(), out.size());
 }
 
-const std::uint8_t* ViewRecord(const OpenVoc& file, std::int32_t record, Record& copy) {
-    if (record < 1) return nullptr;
-    const std::uint8_t* mapped = file.file.Mapped(Offset(record), kVocRecordSize);
-    if (mapped != nullptr) {
-        // Ask for all of the record's cache lines at once; the walk that
-        // follows reads them one after the other.
-        for (int line = 0; line < kVocRecordSize; line += 64) __builtin_prefetch(mapped + line);
-        ++Stats().records_read;
-        return mapped;
-    }
-    return ReadRecord(file, record, copy) == RecordIo::kOk ? copy.data() : nullptr;
-}
-
 RecordIo WriteRecord(const OpenVoc& file, std::int32_t record, const Record& in) {
     if (record < 1) return RecordIo::kError;
     ++Stats().records_written;
@@ -90,14 +78,6 @@ VocOpened OpenFailure(VocFileStatus status, std::string message) {
     r.message = Cut(std::move(message));
     return r;
 }
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
 
 } // namespace
 
@@ -137,18 +117,15 @@ bool FileClose(VocHandle handle) {
     return true;
 }
 
-std::string VocJoinPath(std::string_view name, std::string_view directory) {
+std::string VocFilePath(std::string_view directory, std::string_view name) {
     std::string_view dir = FieldText(directory);
     if (dir.size() > 256) dir = dir.substr(0, 256);
-    std::string path(dir);
-    if (!path.empty() && !IsSeparator(path.back())) path += kSeparator;
-    path += FieldText(name);
-    return path;
+    return JoinPath(dir, FieldText(name));
 }
 
 VocFileStatus VocCreate(std::string_view name, std::string_view directory, std::int32_t records) {
     if (records < 1) return VocFileStatus::kBadArgument;
-    const std::string path = VocJoinPath(name, directory);
+    const std::string path = VocFilePath(directory, name);
     if (FieldText(name).empty()) return VocFileStatus::kEmptyPath;
 
     RecordFile file;

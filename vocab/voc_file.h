@@ -22,7 +22,7 @@ inline constexpr std::size_t kVocMessageWidth = 80;
 // How many VOC files may be open at once (FileOpen's kNoHandle beyond).
 inline constexpr int kVocMaxOpenFiles = 64;
 
-struct VocOpened {
+struct [[nodiscard]] VocOpened {
     VocFileStatus status = VocFileStatus::kOpenFailed;
     VocHandle handle = 0;  // valid when status is kOk
     std::int32_t n = 0;    // records in use, the hash modulus (header bytes 18..21)
@@ -67,10 +67,10 @@ class ScopedVocFile {
     VocHandle handle_ = 0;
 };
 
-// The path VocCreate uses: the directory (up to its first zero byte or its
-// trimmed length, at most 256 bytes), a separator unless the directory is
-// empty or already ends in one, and the name.
-std::string VocJoinPath(std::string_view name, std::string_view directory);
+// The path VocCreate uses: JoinPath of the directory and the name taken as
+// fields (each up to its first zero byte, without trailing blanks; the
+// directory at most 256 bytes).
+std::string VocFilePath(std::string_view directory, std::string_view name);
 
 // Creates a new VOC file of `records` zero records (R) and writes its header
 // with N = LargestPrimeAtMost(R). Fails with kAlreadyExists when the file is

@@ -15,11 +15,10 @@ namespace velunia {
 namespace {
 
 using test::ReadRaw;
-using test::ScratchDir;
 
 TEST(VocCreate, WritesZeroRecordsAndTheHeader) {
-    ScratchDir dir;
-    ASSERT_EQ(VocCreate("T.VOC", dir.dir(), 10), VocFileStatus::kOk);
+    ScopedTempDir dir("vocab");
+    ASSERT_EQ(VocCreate("T.VOC", dir.str(), 10), VocFileStatus::kOk);
     const std::string path = dir.File("T.VOC");
     EXPECT_EQ(std::filesystem::file_size(path), 10u * 512);
 
@@ -34,27 +33,27 @@ TEST(VocCreate, WritesZeroRecordsAndTheHeader) {
 }
 
 TEST(VocCreate, RefusesWhatItCannotMake) {
-    ScratchDir dir;
-    ASSERT_EQ(VocCreate("T.VOC", dir.dir(), 5), VocFileStatus::kOk);
-    EXPECT_EQ(VocCreate("T.VOC", dir.dir(), 5), VocFileStatus::kAlreadyExists);
-    EXPECT_EQ(VocCreate("U.VOC", dir.dir(), 0), VocFileStatus::kBadArgument);
+    ScopedTempDir dir("vocab");
+    ASSERT_EQ(VocCreate("T.VOC", dir.str(), 5), VocFileStatus::kOk);
+    EXPECT_EQ(VocCreate("T.VOC", dir.str(), 5), VocFileStatus::kAlreadyExists);
+    EXPECT_EQ(VocCreate("U.VOC", dir.str(), 0), VocFileStatus::kBadArgument);
     EXPECT_EQ(VocCreate("U.VOC", dir.File("missing-folder"), 5), VocFileStatus::kOpenFailed);
     EXPECT_FALSE(std::filesystem::exists(dir.File("U.VOC")));
 }
 
-TEST(VocJoinPath, DirectoryFieldsAreTrimmedAndJoinedOnce) {
-    const char sep = VocJoinPath("b", "a").at(1);
+TEST(VocFilePath, DirectoryFieldsAreTrimmedAndJoinedOnce) {
+    const char sep = VocFilePath("a", "b").at(1);
     EXPECT_TRUE(sep == '/' || sep == '\\');
-    EXPECT_EQ(VocJoinPath("SEMNIF.VOC", ""), "SEMNIF.VOC");
-    EXPECT_EQ(VocJoinPath("SEMNIF.VOC   ", "dir    "), std::string("dir") + sep + "SEMNIF.VOC");
-    EXPECT_EQ(VocJoinPath("X", std::string("dir\\\0junk", 9)), "dir\\X");
-    EXPECT_EQ(VocJoinPath("X", "dir/"), "dir/X");
-    EXPECT_EQ(VocJoinPath("X", std::string(300, 'd')).size(), 256u + 2);
+    EXPECT_EQ(VocFilePath("", "SEMNIF.VOC"), "SEMNIF.VOC");
+    EXPECT_EQ(VocFilePath("dir    ", "SEMNIF.VOC   "), std::string("dir") + sep + "SEMNIF.VOC");
+    EXPECT_EQ(VocFilePath(std::string("dir\\\0junk", 9), "X"), "dir\\X");
+    EXPECT_EQ(VocFilePath("dir/", "X"), "dir/X");
+    EXPECT_EQ(VocFilePath(std::string(300, 'd'), "X").size(), 256u + 2);
 }
 
 TEST(FileOpen, ReadsNAndTrimsAPaddedPath) {
-    ScratchDir dir;
-    ASSERT_EQ(VocCreate("T.VOC", dir.dir(), 500), VocFileStatus::kOk);
+    ScopedTempDir dir("vocab");
+    ASSERT_EQ(VocCreate("T.VOC", dir.str(), 500), VocFileStatus::kOk);
     std::string field = dir.File("T.VOC");
     field.resize(100, ' ');
     VocOpened o = FileOpen(field);
@@ -66,7 +65,7 @@ TEST(FileOpen, ReadsNAndTrimsAPaddedPath) {
 }
 
 TEST(FileOpen, FailuresLeaveTheirMessage) {
-    ScratchDir dir;
+    ScopedTempDir dir("vocab");
     const std::string missing = dir.File("NONE.VOC");
     const std::string short_file = dir.File("SHORT.VOC");
     std::ofstream(short_file, std::ios::binary) << std::string(100, 'x');
@@ -94,8 +93,8 @@ TEST(FileOpen, FailuresLeaveTheirMessage) {
 }
 
 TEST(FileOpen, RunsOutOfHandlesAndGetsThemBack) {
-    ScratchDir dir;
-    ASSERT_EQ(VocCreate("T.VOC", dir.dir(), 3), VocFileStatus::kOk);
+    ScopedTempDir dir("vocab");
+    ASSERT_EQ(VocCreate("T.VOC", dir.str(), 3), VocFileStatus::kOk);
     std::vector<ScopedVocFile> open;
     for (int i = 0; i < kVocMaxOpenFiles; ++i) {
         VocOpened o = FileOpen(dir.File("T.VOC"));
@@ -115,8 +114,8 @@ TEST(FileOpen, RunsOutOfHandlesAndGetsThemBack) {
 
 TEST(FileOpen, TwoOpeningsOfOneFileSeeEachOthersWrites) {
     // Files are shared: what one handle writes the other reads at once.
-    ScratchDir dir;
-    ASSERT_EQ(VocCreate("T.VOC", dir.dir(), 10), VocFileStatus::kOk);
+    ScopedTempDir dir("vocab");
+    ASSERT_EQ(VocCreate("T.VOC", dir.str(), 10), VocFileStatus::kOk);
     VocOpened a = FileOpen(dir.File("T.VOC"));
     VocOpened b = FileOpen(dir.File("T.VOC"));
     ASSERT_EQ(a.status, VocFileStatus::kOk);
@@ -129,7 +128,7 @@ TEST(FileOpen, TwoOpeningsOfOneFileSeeEachOthersWrites) {
 }
 
 TEST(VocStatistics, CountCallsAndRecords) {
-    ScratchDir dir;
+    ScopedTempDir dir("vocab");
     auto f = test::CreateAndOpen(dir, "T.VOC", 10);
     const VocStatistics before = GetVocStatistics();
     ASSERT_EQ(VocWrite("KEY1ab", 4, f.n, f.h(), kVocHashText).status, VocStatus::kOk);

@@ -19,14 +19,14 @@ using WordSplitter = std::size_t (*)(std::string_view text, WordArray& out);
 inline constexpr int kIndexMaxWords = 49; // words taken from each text
 inline constexpr std::string_view kIndexAllWord = "="; // every record with text is under it
 
-enum class IndexUpdateStatus : int {
+enum class [[nodiscard]] IndexUpdateStatus : int {
     kOk = 0,
     kNoMemory = 1,        // the word array could not grow
     kPostingFailed = 2,   // a posting block (or the header marks) failed to be written
     kWordArrayFailed = 3,
 };
 
-enum class IndexLookupStatus : int {
+enum class [[nodiscard]] IndexLookupStatus : int {
     kOk = 0,
     kOverflow = 1, // more numbers than `ids` holds: the smallest were kept
     kFailed = 2,   // the index has no words, or a posting block could not be read

@@ -59,7 +59,7 @@ class Index : public ::testing::Test {
         return VocRead(value, 16, f_.n, f_.h(), kVocHashText).status == VocStatus::kOk ? value : "";
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
     VocIndex index_;
 };

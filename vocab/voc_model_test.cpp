@@ -64,8 +64,8 @@ class Model {
 };
 
 TEST(VocModel, RandomOperationsAgreeWithAMapAcrossReopening) {
-    test::ScratchDir dir;
-    ASSERT_EQ(VocCreate("M.VOC", dir.dir(), 60), VocFileStatus::kOk); // N = 59
+    ScopedTempDir dir("vocab");
+    ASSERT_EQ(VocCreate("M.VOC", dir.str(), 60), VocFileStatus::kOk); // N = 59
     const std::string path = dir.File("M.VOC");
     Model model(424242);
     // key bytes -> (method, value)

@@ -7,7 +7,7 @@ namespace velunia {
 // Outcome of an operation on keys and values (VocFind, VocRead, VocWrite,
 // VocDelete, VocScan, VocLoadWordList). The numbers are the ones callers and
 // data tools have always compared against.
-enum class VocStatus : int {
+enum class [[nodiscard]] VocStatus : int {
     kOk = 0,
     // Key not found; VocRead at a given place: no value starts there;
     // VocLoadWordList: the list cannot be read.
@@ -34,7 +34,7 @@ enum class VocStatus : int {
 const char* VocStatusName(VocStatus status);
 
 // Outcome of opening or creating a VOC file (FileOpen, VocCreate).
-enum class VocFileStatus : int {
+enum class [[nodiscard]] VocFileStatus : int {
     kOk = 0,
     kEmptyPath = -1,
     kNoHandle = -2,     // every file handle is in use

@@ -31,7 +31,7 @@ struct VocPlace {
     friend bool operator==(const VocPlace&, const VocPlace&) = default;
 };
 
-struct VocFindResult {
+struct [[nodiscard]] VocFindResult {
     // kOk found, kNotFound, kFull (absent and no free place anywhere),
     // kReadError, kBadArgument.
     VocStatus status = VocStatus::kBadArgument;
@@ -43,7 +43,7 @@ struct VocFindResult {
 // Looks the first k bytes of `key` up from their home record on.
 VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle file, int method);
 
-struct VocReadResult {
+struct [[nodiscard]] VocReadResult {
     VocStatus status = VocStatus::kBadArgument;
     VocPlace place; // where the value's first chunk was read; record 0 when none
     VocPlace free;  // lookup: VocFind's free place; positioned read: the place read
@@ -59,7 +59,7 @@ struct VocReadResult {
 VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file, int method,
                       int capacity = 0, VocPlace at = {});
 
-struct VocWriteResult {
+struct [[nodiscard]] VocWriteResult {
     VocStatus status = VocStatus::kBadArgument;
     VocPlace place; // first chunk written
 };
@@ -73,7 +73,7 @@ struct VocWriteResult {
 VocWriteResult VocWrite(std::string_view value, int k, std::int32_t n, VocHandle file, int method,
                         VocPlace start = {});
 
-struct VocDeleteResult {
+struct [[nodiscard]] VocDeleteResult {
     VocStatus status = VocStatus::kBadArgument;
     std::int32_t record = 0; // where freeing started
 };

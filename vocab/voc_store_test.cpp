@@ -60,7 +60,7 @@ class VocStore : public ::testing::Test {
         return VocRead(out, static_cast<int>(key.size()), f_.n, f_.h(), kText, capacity);
     }
 
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
 };
 
@@ -171,10 +171,12 @@ TEST_F(VocStore, ReplacingALongValueByAShortOneFreesTheOldChunks) {
         }
     }
     int values = 0;
-    VocScan(f_.h(), 0, [&](std::string_view, int, std::int32_t, int) {
-        ++values;
-        return VocScanAction::kContinue;
-    });
+    EXPECT_EQ(VocScan(f_.h(), 0,
+                      [&](std::string_view, int, std::int32_t, int) {
+                          ++values;
+                          return VocScanAction::kContinue;
+                      }),
+              VocStatus::kOk);
     EXPECT_EQ(values, 1);
     // The room is there again for another long value.
     const std::string other = KeyWithHome(4, f_.n, 16, "O");

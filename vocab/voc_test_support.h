@@ -1,52 +1,20 @@
-// Helpers shared by the store's tests: scratch folders, raw record access for
-// building damaged files, and keys and values from integers.
+// Helpers shared by the store's tests: raw record access for building damaged
+// files, VOC files made in a temporary folder, and keys and values from
+// integers.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <unistd.h>
 
+#include "base/temp_dir.h"
 #include "vocab/voc_file.h"
 
 namespace velunia::test {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        static std::atomic<int> serial{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "velunia-vocab-";
-        name += info != nullptr ? std::string(info->test_suite_name()) + "-" + info->name() : "x";
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::temp_directory_path() /
-                (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    std::string dir() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 using RawRecord = std::array<std::uint8_t, kVocRecordSize>;
 
@@ -72,10 +40,11 @@ struct OpenedVoc {
     VocHandle h() const { return file.get(); }
 };
 
-inline OpenedVoc CreateAndOpen(const ScratchDir& dir, const std::string& name, std::int32_t records) {
+inline OpenedVoc CreateAndOpen(const ScopedTempDir& dir, const std::string& name,
+                               std::int32_t records) {
     OpenedVoc o;
     o.path = dir.File(name);
-    EXPECT_EQ(VocCreate(name, dir.dir(), records), VocFileStatus::kOk);
+    EXPECT_EQ(VocCreate(name, dir.str(), records), VocFileStatus::kOk);
     VocOpened opened = FileOpen(o.path);
     EXPECT_EQ(opened.status, VocFileStatus::kOk) << opened.message;
     o.file.Reset(opened.handle);

@@ -83,7 +83,7 @@ PartsResult LoadParts(VocWordList& list, std::int32_t n) {
 // Step 5: the list's word entries, found by scanning the whole file.
 bool CollectEntries(VocWordList& list) {
     bool memory_ok = true;
-    VocScan(list.file, kVocScanToEnd, [&](std::string_view key32, int k, std::int32_t, int) {
+    const auto visit = [&](std::string_view key32, int k, std::int32_t, int) {
         if (k != kKeyLength) return VocScanAction::kContinue;
         const auto* key = voc_detail::Bytes(key32.data());
         if (voc_detail::GetInt16(key) != list.list_id || voc_detail::GetInt16(key + 14) != 1) {
@@ -101,7 +101,10 @@ bool CollectEntries(VocWordList& list) {
             return VocScanAction::kStop;
         }
         return VocScanAction::kContinue;
-    });
+    };
+    // To the end of the file, the scan fails only on an unknown handle, and the
+    // caller has read this one's header already: its status says nothing new.
+    static_cast<void>(VocScan(list.file, kVocScanToEnd, visit));
     if (!memory_ok) return false;
     if (list.count < 2) return true;
 

@@ -51,7 +51,7 @@ struct VocWordList {
 // block freed. kFailed when memory is short (the list is left as it was).
 WordArrayStatus GrowWordList(VocWordList& list, std::int32_t step);
 
-enum class WordListStatus : int {
+enum class [[nodiscard]] WordListStatus : int {
     kOk = 0,
     kUnreadable = 1, // "Eroare incarcare VOC."
     kNoMemory = 2,   // "Memorie insuficienta pentru incarcare VOC."

@@ -70,7 +70,7 @@ class WordLists : public ::testing::Test {
                       .status,
                   VocStatus::kOk);
     }
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
     test::OpenedVoc f_;
 };
 
@@ -137,7 +137,7 @@ TEST_F(WordLists, GrowsInStepsOf5000) {
 }
 
 TEST(VocScan, VisitsFirstChunksWithBlankPaddedKeysAndObeysTheVisitor) {
-    test::ScratchDir dir;
+    ScopedTempDir dir("vocab");
     auto f = test::CreateAndOpen(dir, "S.VOC", 500);
     std::vector<std::string> keys;
     for (int i = 0; i < 30; ++i) {
@@ -173,25 +173,30 @@ TEST(VocScan, VisitsFirstChunksWithBlankPaddedKeysAndObeysTheVisitor) {
     EXPECT_EQ(progress.back(), 496);
 
     int visits = 0;
-    VocScan(f.h(), 0, [&](std::string_view, int, std::int32_t, int) {
-        ++visits;
-        return visits == 3 ? VocScanAction::kStop : VocScanAction::kContinue;
-    });
+    EXPECT_EQ(VocScan(f.h(), 0,
+                      [&](std::string_view, int, std::int32_t, int) {
+                          ++visits;
+                          return visits == 3 ? VocScanAction::kStop : VocScanAction::kContinue;
+                      }),
+              VocStatus::kOk);
     EXPECT_EQ(visits, 3);
 
     // kReread: the visitor deleted the value; the record is walked again.
     int rereads = 0;
     std::vector<std::string> after_delete;
-    VocScan(f.h(), 0, [&](std::string_view key32, int k, std::int32_t, int) {
-        std::string key(key32.substr(0, static_cast<std::size_t>(k)));
-        after_delete.push_back(key);
-        if (key == keys[0]) {
-            ++rereads;
-            EXPECT_EQ(VocDelete(key, k, f.n, f.h(), kVocHashText).status, VocStatus::kOk);
-            return VocScanAction::kReread;
-        }
-        return VocScanAction::kContinue;
-    });
+    EXPECT_EQ(VocScan(f.h(), 0,
+                      [&](std::string_view key32, int k, std::int32_t, int) {
+                          std::string key(key32.substr(0, static_cast<std::size_t>(k)));
+                          after_delete.push_back(key);
+                          if (key == keys[0]) {
+                              ++rereads;
+                              EXPECT_EQ(VocDelete(key, k, f.n, f.h(), kVocHashText).status,
+                                        VocStatus::kOk);
+                              return VocScanAction::kReread;
+                          }
+                          return VocScanAction::kContinue;
+                      }),
+              VocStatus::kOk);
     EXPECT_EQ(rereads, 1);
     EXPECT_EQ(std::count(after_delete.begin(), after_delete.end(), keys[0]), 1);
     EXPECT_EQ(VocScan(0, 0, {}), VocStatus::kBadArgument);

@@ -23,7 +23,7 @@ int SpeakToFolder(const Options& options, std::string_view text, const std::stri
         return 1;
     }
     const SpokenText spoken = SpeakText(text);
-    CloseSpeech();
+    CloseSpeechEngine();
     if (!spoken.result.ok()) {
         Print(err, "velunia: " + spoken.result.message + "\n");
         return 1;

@@ -10,14 +10,13 @@
 //   contextdat decipher FILE
 //       prints the plain lines of a context.dat as UTF-8.
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "text/codepage.h"
 #include "context/context_cipher.h"
 #include "context/tools/context_source.h"
@@ -37,15 +36,6 @@ void Say(std::ostream& out, const std::string& cp1250) {
     out << Cp1250ToUtf8(cp1250);
 }
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
-}
-
 // "--name value" pairs after the positional argument.
 bool ReadOptions(int argc, char** argv, int from, std::map<std::string, std::string>& options) {
     for (int i = from; i < argc; i += 2) {
@@ -58,7 +48,7 @@ bool ReadOptions(int argc, char** argv, int from, std::map<std::string, std::str
 
 bool LoadSection(ContextSection section, const std::string& path, SectionLines& out) {
     std::string bytes;
-    if (!ReadFile(path, bytes)) {
+    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
         std::cerr << "contextdat: " << path << ": nu se poate citi\n";
         return false;
     }
@@ -116,17 +106,10 @@ int Build(int argc, char** argv) {
 
     ContextLineWriter writer;
     for (const std::string& line : ContextPlainLines(sections)) writer.Add(line);
-    const std::string tmp = out_path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(writer.bytes().data(), static_cast<std::streamsize>(writer.bytes().size()));
-        if (!out.flush()) {
-            std::cerr << "contextdat: " << tmp << ": nu se poate scrie\n";
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), out_path.c_str()) != 0) {
-        std::cerr << "contextdat: " << out_path << ": nu se poate scrie\n";
+    const FileStatus written = WriteFileReplacing(out_path, writer.bytes());
+    if (written != FileStatus::kOk) {
+        std::cerr << "contextdat: " << out_path << ": nu se poate scrie ("
+                  << FileStatusName(written) << ")\n";
         return 1;
     }
     std::cout << "contextdat: " << out_path << ":";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/path.h"
 #include "context/context_data.h"
 #include "context/context_phrase_store.h"
 #include "context/context_sections.h"
@@ -20,7 +21,7 @@ PhraseVocabularyResult Failure(std::string message) {
 // Opens a file made just now.
 bool OpenNew(std::string_view directory, std::string_view name, std::int32_t records,
              ScopedVocFile& file, std::int32_t& n, std::string& message) {
-    const std::string path = ContextFilePath(directory, name);
+    const std::string path = JoinPath(directory, name);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     const VocFileStatus created = VocCreate(name, directory, records);

@@ -9,7 +9,7 @@
 
 namespace velunia {
 
-struct PhraseVocabularyResult {
+struct [[nodiscard]] PhraseVocabularyResult {
     bool ok = false;
     std::string message; // Windows-1250, when not ok
     int phrases = 0;

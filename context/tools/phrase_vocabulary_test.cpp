@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "base/path.h"
+#include "base/temp_dir.h"
 #include "context/context_data.h"
 #include "context/context_phrase_store.h"
 #include "vocab/voc_index.h"
@@ -12,17 +12,9 @@
 namespace velunia {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Folder(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir.string();
-}
-
 TEST(PhraseVocabulary, StoresEveryPhraseAndIndexesItsWords) {
-    const std::string dir = Folder("phrases");
+    ScopedTempDir folder("context");
+    const std::string dir = folder.str();
     const std::vector<std::string> codes = {"12 de la", "", "13 pe langa, casa", "501 mare mic",
                                             "nu e cod"};
     const PhraseVocabularyResult built = BuildPhraseVocabulary(codes, dir);
@@ -31,7 +23,7 @@ TEST(PhraseVocabulary, StoresEveryPhraseAndIndexesItsWords) {
     // Built twice: the files are made anew.
     ASSERT_TRUE(BuildPhraseVocabulary(codes, dir).ok);
 
-    VocOpened store = FileOpen(ContextFilePath(dir, kExpressionStoreFileName));
+    VocOpened store = FileOpen(JoinPath(dir, kExpressionStoreFileName));
     ASSERT_EQ(store.status, VocFileStatus::kOk);
     ScopedVocFile store_file(store.handle);
     std::string phrase;
@@ -39,7 +31,7 @@ TEST(PhraseVocabulary, StoresEveryPhraseAndIndexesItsWords) {
     EXPECT_EQ(phrase, "pe langa, casa");
     EXPECT_EQ(ReadStoredPhrase(store.handle, store.n, 501, phrase), VocStatus::kNotFound);
 
-    VocOpened index_file = FileOpen(ContextFilePath(dir, kExpressionIndexFileName));
+    VocOpened index_file = FileOpen(JoinPath(dir, kExpressionIndexFileName));
     ASSERT_EQ(index_file.status, VocFileStatus::kOk);
     ScopedVocFile index_handle(index_file.handle);
     VocIndex index;
@@ -58,7 +50,7 @@ TEST(PhraseVocabulary, StoresEveryPhraseAndIndexesItsWords) {
 
 TEST(PhraseVocabulary, UnwritableFolderIsReported) {
     const PhraseVocabularyResult built =
-        BuildPhraseVocabulary({"12 de la"}, Folder("phrases_bad") + "/nu/exista");
+        BuildPhraseVocabulary({"12 de la"}, JoinPath(ScopedTempDir("context").str(), "nu/exista"));
     EXPECT_FALSE(built.ok);
     EXPECT_FALSE(built.message.empty());
 }

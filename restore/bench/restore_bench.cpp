@@ -1,7 +1,7 @@
 // Speed of the question road's diacritics step: restoring a long Romanian
 // text, and loading context.dat with a full dictionary.
 //
-//   restore_bench --data DIR --prose FILE [benchmark options]
+//   restore-bench --data DIR --prose FILE [benchmark options]
 // DIR holds context.dat, sabcuv.dat and the expression vocabulary; FILE is
 // UTF-8 prose (scripts/bench-restore.sh makes both).
 #include <benchmark/benchmark.h>
@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/path.h"
 #include "restore/restore_service.h"
 #include "text/case_fold.h"
 #include "text/codepage.h"
@@ -22,13 +24,6 @@ namespace {
 
 std::string g_data_dir;
 std::string g_prose; // Windows-1250, stripped of its diacritics
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Made and loaded in main, and gone before the program's statics are.
 RestoreService* g_service = nullptr;
@@ -84,13 +79,14 @@ BENCHMARK(BM_RestoreQuestions)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // context.dat alone, from its file: decipher, six sections, dictionary block.
 void BM_LoadContextFile(benchmark::State& state) {
-    const std::string path = ContextFilePath(g_data_dir, kContextFileName);
+    const std::string path = JoinPath(g_data_dir, kContextFileName);
     std::int32_t records = 0;
     for (auto _ : state) {
         SilentMessageSink silent;
         ContextLoader loader(silent);
         std::ifstream in(path, std::ios::binary);
-        loader.LoadContextStream(in);
+        if (loader.LoadContextStream(in) != ContextLoadStatus::kOk)
+            state.SkipWithError("context.dat did not load");
         records = loader.tables().dictionary.count();
         benchmark::DoNotOptimize(records);
     }
@@ -125,16 +121,21 @@ int main(int argc, char** argv) {
         }
     }
     if (velunia::g_data_dir.empty() || prose_path.empty()) {
-        std::cerr << "Folosire: restore_bench --data DOSAR --prose FISIER [optiuni benchmark]\n";
+        std::cerr << "Folosire: restore-bench --data DOSAR --prose FISIER [optiuni benchmark]\n";
         return 2;
     }
-    velunia::g_prose = velunia::Utf8ToCp1250(velunia::ReadFile(prose_path));
+    std::string prose;
+    if (velunia::ReadWholeFile(prose_path, prose) != velunia::FileStatus::kOk) {
+        std::cerr << "restore-bench: " << prose_path << ": nu se poate citi\n";
+        return 1;
+    }
+    velunia::g_prose = velunia::Utf8ToCp1250(prose);
     velunia::StripDiacritics(velunia::g_prose);
     velunia::SilentMessageSink silent;
     velunia::RestoreService service(silent);
     const velunia::ContextLoadStatus status = service.Load(velunia::g_data_dir);
     if (status != velunia::ContextLoadStatus::kOk) {
-        std::cerr << "restore_bench: " << velunia::ContextLoadStatusName(status) << "\n";
+        std::cerr << "restore-bench: " << velunia::ContextLoadStatusName(status) << "\n";
         return 1;
     }
     velunia::g_service = &service;

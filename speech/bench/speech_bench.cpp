@@ -1,8 +1,8 @@
-// velunia-speech-bench: every answer of the question file shorter than 400
+// speech-bench: every answer of the question file shorter than 400
 // characters (the ones the assistant speaks), synthesised in this process by
 // our front end, concatenation and WAV file, and by libespeak-ng.
 //
-//   velunia-speech-bench --data DIR --knowledge FILE [benchmark flags]
+//   speech-bench --data DIR --knowledge FILE [benchmark flags]
 //
 // Prints Google Benchmark's table, then how many times faster ours is: with
 // the engine kept open (as the assistant keeps it), and opened afresh for
@@ -11,12 +11,13 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/temp_dir.h"
 #include "speech/speak_text.h"
 #include "speech/speech_engine.h"
 #include "speech/tools/knowledge_texts.h"
@@ -139,25 +140,28 @@ int main(int argc, char** argv) {
         }
     }
     if (g_data.empty() || knowledge.empty()) {
-        std::cerr << "usage: velunia-speech-bench --data DIR --knowledge FILE [benchmark flags]\n";
+        std::cerr << "usage: speech-bench --data DIR --knowledge FILE [benchmark flags]\n";
         return 2;
     }
     std::string bytes;
-    if (!voice::ReadTextFile(knowledge, bytes)) {
-        std::cerr << "velunia-speech-bench: cannot read " << knowledge << "\n";
+    if (ReadWholeFile(knowledge, bytes) != FileStatus::kOk) {
+        std::cerr << "speech-bench: cannot read " << knowledge << "\n";
         return 1;
     }
     for (const voice::KnowledgeEntry& e :
          voice::ParseQuestionFile(voice::SourceTextToCp1250(bytes)))
         if (e.answer.size() < kSpokenAnswerMax) g_answers.push_back(e.answer);
-    std::error_code ec;
-    const auto out = std::filesystem::temp_directory_path() / "velunia-speech-bench";
-    std::filesystem::create_directories(out, ec);
-    g_out = out.string();
+    // The utterance files go to a folder of this run's own, removed at the end.
+    const ScopedTempDir out("speech-bench");
+    if (!out.ok()) {
+        std::cerr << "speech-bench: no temporary folder\n";
+        return 1;
+    }
+    g_out = out.str();
 
     if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) <= 0 ||
         espeak_SetVoiceByName("ro") != EE_OK) {
-        std::cerr << "velunia-speech-bench: libespeak-ng has no Romanian voice\n";
+        std::cerr << "speech-bench: libespeak-ng has no Romanian voice\n";
         return 1;
     }
     espeak_SetSynthCallback(CollectSamples);
@@ -170,7 +174,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     espeak_Terminate();
-    std::filesystem::remove_all(out, ec);
 
     const double theirs = reporter.seconds["BM_EspeakSynth"];
     for (const char* ours : {"BM_VeluniaSpeak", "BM_VeluniaSpeakFreshEngine"}) {

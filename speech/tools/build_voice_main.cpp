@@ -1,7 +1,7 @@
-// velunia-voice: builds the speech data "fisier1.dat" and "fisier2.dat" from
+// voicedata: builds the speech data "fisier1.dat" and "fisier2.dat" from
 // the Romanian voice of libespeak-ng.
 //
-//   velunia-voice --out DIR [--forms FILE] [--knowledge FILE]... [--phrases FILE]...
+//   voicedata --out DIR [--forms FILE] [--knowledge FILE]... [--phrases FILE]...
 //                 [--whole-words N] [--rate WPM] [--pitch P] [--range R] [--verbose]
 //
 // --forms: word forms, one a line (UTF-8); --knowledge: question files whose
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "speech/tools/espeak_synth.h"
 #include "speech/tools/knowledge_texts.h"
 #include "speech/tools/voice_builder.h"
@@ -25,7 +26,7 @@ using namespace velunia;
 using namespace velunia::voice;
 
 int Usage() {
-    std::cerr << "usage: velunia-voice --out DIR [--forms FILE] [--knowledge FILE]... "
+    std::cerr << "usage: voicedata --out DIR [--forms FILE] [--knowledge FILE]... "
                  "[--phrases FILE]... [--whole-words N] [--rate WPM] [--pitch P] [--range R] "
                  "[--verbose]\n";
     return 2;
@@ -33,8 +34,8 @@ int Usage() {
 
 bool ReadSource(const std::string& path, std::string& cp1250) {
     std::string bytes;
-    if (!ReadTextFile(path, bytes)) {
-        std::cerr << "velunia-voice: cannot read " << path << "\n";
+    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
+        std::cerr << "voicedata: cannot read " << path << "\n";
         return false;
     }
     cp1250 = SourceTextToCp1250(bytes);
@@ -112,11 +113,11 @@ int main(int argc, char** argv) {
     EspeakSynth synth;
     std::string error;
     if (!synth.Open("ro", prosody, error)) {
-        std::cerr << "velunia-voice: " << error << "\n";
+        std::cerr << "voicedata: " << error << "\n";
         return 1;
     }
     if (synth.sample_rate() != 22050) {
-        std::cerr << "velunia-voice: the synthesiser speaks at " << synth.sample_rate()
+        std::cerr << "voicedata: the synthesiser speaks at " << synth.sample_rate()
                   << " Hz, the voice needs 22050\n";
         return 1;
     }
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     const std::vector<VoiceUnit> units = BuildVoiceUnits(synth, sources, options, report);
     const VoiceWriteStatus written = WriteVoiceFiles(out, units);
     if (written != VoiceWriteStatus::kOk) {
-        std::cerr << "velunia-voice: " << VoiceWriteStatusText(written) << "\n";
+        std::cerr << "voicedata: " << VoiceWriteStatusText(written) << "\n";
         return 1;
     }
     std::size_t samples = 0;

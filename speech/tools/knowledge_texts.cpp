@@ -1,9 +1,7 @@
 #include "speech/tools/knowledge_texts.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "text/codepage.h"
+#include "text/trim.h"
 
 namespace velunia::voice {
 namespace {
@@ -29,12 +27,6 @@ bool IsValidUtf8(std::string_view s) {
         i += extra + 1;
     }
     return true;
-}
-
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
 }
 
 } // namespace
@@ -66,18 +58,11 @@ std::vector<KnowledgeEntry> ParseQuestionFile(std::string_view text) {
     return entries;
 }
 
-bool ReadTextFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 std::vector<std::string> TextLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = TrimRight(text.substr(0, end));
+        std::string_view line = TrimRight(text.substr(0, end), kLineBlanks);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.find_first_not_of(" \t") != std::string_view::npos) lines.emplace_back(line);
     }

@@ -23,9 +23,6 @@ struct KnowledgeEntry {
 // lines whose first one starts with "$tag "), as the program loads them.
 std::vector<KnowledgeEntry> ParseQuestionFile(std::string_view cp1250);
 
-// Reads a whole file; false when it cannot be read.
-bool ReadTextFile(const std::string& path, std::string& bytes);
-
 // Non-blank lines of a text, without CR and trailing blanks.
 std::vector<std::string> TextLines(std::string_view text);
 

@@ -1,6 +1,6 @@
-// velunia-speech-quality: quality figures of a built voice.
+// speech-quality: quality figures of a built voice.
 //
-//   velunia-speech-quality --data DIR --knowledge FILE [--text FILE]...
+//   speech-quality --data DIR --knowledge FILE [--text FILE]...
 //
 // Prints, for the answers of the question file and for each other text file,
 // the share of words spoken with junctions or whole-word units rather than
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "speech/tools/knowledge_texts.h"
 #include "speech/tools/voice_quality.h"
 #include "text/codepage.h"
@@ -22,8 +23,8 @@ using namespace velunia::voice;
 
 bool ReadSource(const std::string& path, std::string& cp1250) {
     std::string bytes;
-    if (!ReadTextFile(path, bytes)) {
-        std::cerr << "velunia-speech-quality: cannot read " << path << "\n";
+    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
+        std::cerr << "speech-quality: cannot read " << path << "\n";
         return false;
     }
     cp1250 = SourceTextToCp1250(bytes);
@@ -75,13 +76,13 @@ int main(int argc, char** argv) {
     }
     if (data.empty() || args.size() % 2 != 0) {
         std::cerr
-            << "usage: velunia-speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
+            << "usage: speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
         return 2;
     }
     LoadedVoice voice;
     std::string error;
     if (!voice.Load(data, error)) {
-        std::cerr << "velunia-speech-quality: " << error << "\n";
+        std::cerr << "speech-quality: " << error << "\n";
         return 1;
     }
     std::cout << "voice: " << voice.index().count() << " units; largest jump inside any unit "

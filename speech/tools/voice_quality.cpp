@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "speech/file_handle.h"
+#include "base/file_io.h"
+#include "base/path.h"
 #include "speech/speech_engine.h"
 #include "speech/text_to_units.h"
 #include "speech/tools/knowledge_texts.h"
@@ -33,8 +34,8 @@ std::vector<std::string> Names(std::string_view list) {
 bool LoadedVoice::Load(std::string_view folder, std::string& error) {
     std::string index_bytes;
     std::string sound_bytes;
-    if (!ReadTextFile(PathInFolder(folder, kUnitIndexFileName), index_bytes) ||
-        !ReadTextFile(PathInFolder(folder, kSoundFileName), sound_bytes)) {
+    if (ReadWholeFile(JoinPath(folder, kUnitIndexFileName), index_bytes) != FileStatus::kOk ||
+        ReadWholeFile(JoinPath(folder, kSoundFileName), sound_bytes) != FileStatus::kOk) {
         error = "cannot read fisier1.dat and fisier2.dat in " + std::string(folder);
         return false;
     }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velunia::testing {
+namespace velunia::test {
 namespace {
 
 constexpr DWORD kStartMs = 20000;
@@ -121,9 +121,9 @@ TEST_F(MainDialog, LetterButtonFollowsShiftAndCapsLock) {
 }
 
 } // namespace
-} // namespace velunia::testing
+} // namespace velunia::test
 
-namespace velunia::testing {
+namespace velunia::test {
 namespace {
 
 bool IsConfirmDialog(HWND dialog) {
@@ -213,10 +213,9 @@ TEST_F(QuestionRoad, QuestionNotAboutTheProgramGetsNoAnswer) {
     EXPECT_EQ(ItemText(dialog_, 1001), "");
     EXPECT_TRUE(Visible(dialog_, 1018));
     // No client number is known in a bare program folder: nothing is queued.
-    WIN32_FIND_DATAA found;
-    HANDLE h = ::FindFirstFileA(folder_.file("kvt*.kvt").c_str(), &found);
-    EXPECT_EQ(h, INVALID_HANDLE_VALUE);
-    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+    WIN32_FIND_DATAA found{};
+    UniqueFind search(::FindFirstFileA(folder_.file("kvt*.kvt").c_str(), &found));
+    EXPECT_FALSE(search) << found.cFileName;
 }
 
 TEST_F(QuestionRoad, TextWithItsDiacriticsNeedsNoConfirmation) {
@@ -225,4 +224,4 @@ TEST_F(QuestionRoad, TextWithItsDiacriticsNeedsNoConfirmation) {
 }
 
 } // namespace
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -2,10 +2,12 @@
 
 #include <tlhelp32.h>
 
+#include "context/context_data.h"
+
 #include <cstdlib>
 #include <filesystem>
 
-namespace velunia::testing {
+namespace velunia::test {
 
 namespace {
 
@@ -34,7 +36,7 @@ ProgramFolder::ProgramFolder(bool withSabcuv) {
     for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramFolder(), ec)) {
         if (!entry.is_regular_file()) continue;
         std::string name = entry.path().filename().string();
-        if (!withSabcuv && name == "sabcuv.dat") continue;
+        if (!withSabcuv && name == kSemanticDictionaryFileName) continue;
         std::filesystem::copy_file(entry.path(), path_ + name, ec);
         if (ec) break;
     }
@@ -58,7 +60,7 @@ RunningProgram StartProgram(const std::string& exe, const std::string& arguments
     RunningProgram p;
     if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                          dir.c_str(), &si, &pi)) {
-        ::CloseHandle(pi.hThread);
+        UniqueHandle thread(pi.hThread); // not needed: closed at once
         p.process.reset(pi.hProcess);
         p.pid = pi.dwProcessId;
     }
@@ -126,11 +128,8 @@ void Pause(DWORD ms) { ::Sleep(ms); }
 
 namespace {
 template <typename F> void ForEachProgramProcess(F f) {
-    UniqueHandle snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snap || snap.get() == INVALID_HANDLE_VALUE) {
-        snap.release();
-        return;
-    }
+    UniqueFile snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snap) return;
     PROCESSENTRY32 e{};
     e.dwSize = sizeof(e);
     for (BOOL more = ::Process32First(snap.get(), &e); more; more = ::Process32Next(snap.get(), &e))
@@ -154,4 +153,4 @@ void EndAllPrograms() {
     });
 }
 
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace velunia::testing {
+namespace velunia::test {
 
 // A new folder holding a copy of the built program folder (without sabcuv.dat
 // when told so), removed with everything in it at the end.
@@ -69,4 +69,4 @@ int CountProgramProcesses();
 // Ends every veluniaV.exe still running (clean-up after a failed test).
 void EndAllPrograms();
 
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -1,12 +1,12 @@
 #include "tests/wine/screen_capture_win.h"
 
+#include "base/file_io.h"
 #include "win/win_handle.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <cstring>
 
-namespace velunia::testing {
+namespace velunia::test {
 
 std::string ArtifactsFolder() {
     const char* dir = std::getenv("VELUNIA_ARTIFACTS_DIR");
@@ -21,40 +21,34 @@ bool SaveWindowShot(HWND window, const std::string& bmpPath) {
     int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0) return false;
     ScopedGetDC screen(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen.get());
-    if (!mem) return false;
+    UniqueMemoryDC mem(::CreateCompatibleDC(screen.get()));
     UniqueGdiObject bitmap(::CreateCompatibleBitmap(screen.get(), w, h));
-    bool ok = false;
-    if (bitmap) {
-        {
-            ScopedSelect select(mem, bitmap.get());
-            ::BitBlt(mem, 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
-        }
-        BITMAPINFOHEADER bi{};
-        bi.biSize = sizeof(bi);
-        bi.biWidth = w;
-        bi.biHeight = h;
-        bi.biPlanes = 1;
-        bi.biBitCount = 24;
-        bi.biCompression = BI_RGB;
-        DWORD stride = ((w * 3 + 3) / 4) * 4;
-        std::vector<char> pixels(stride * h);
-        if (::GetDIBits(mem, static_cast<HBITMAP>(bitmap.get()), 0, h, pixels.data(),
-                        reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS) == h) {
-            BITMAPFILEHEADER bf{};
-            bf.bfType = 0x4D42;
-            bf.bfOffBits = sizeof(bf) + sizeof(bi);
-            bf.bfSize = bf.bfOffBits + static_cast<DWORD>(pixels.size());
-            if (FILE* f = std::fopen(bmpPath.c_str(), "wb")) {
-                ok = std::fwrite(&bf, sizeof(bf), 1, f) == 1 &&
-                     std::fwrite(&bi, sizeof(bi), 1, f) == 1 &&
-                     std::fwrite(pixels.data(), 1, pixels.size(), f) == pixels.size();
-                ok = std::fclose(f) == 0 && ok;
-            }
-        }
+    if (!mem || !bitmap) return false;
+    {
+        ScopedSelect select(mem.get(), bitmap.get());
+        if (!select.ok()) return false;
+        ::BitBlt(mem.get(), 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
     }
-    ::DeleteDC(mem);
-    return ok;
+    BITMAPINFOHEADER bi{};
+    bi.biSize = sizeof(bi);
+    bi.biWidth = w;
+    bi.biHeight = h;
+    bi.biPlanes = 1;
+    bi.biBitCount = 24;
+    bi.biCompression = BI_RGB;
+    const DWORD stride = ((w * 3 + 3) / 4) * 4;
+    BITMAPFILEHEADER bf{};
+    bf.bfType = 0x4D42;
+    bf.bfOffBits = sizeof(bf) + sizeof(bi);
+    bf.bfSize = bf.bfOffBits + stride * h;
+    // The whole file in memory: the two headers, then the rows bottom up.
+    std::string file(bf.bfSize, '\0');
+    std::memcpy(file.data(), &bf, sizeof(bf));
+    std::memcpy(file.data() + sizeof(bf), &bi, sizeof(bi));
+    if (::GetDIBits(mem.get(), static_cast<HBITMAP>(bitmap.get()), 0, h, file.data() + bf.bfOffBits,
+                    reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS) != h)
+        return false;
+    return WriteFileReplacing(bmpPath, file) == FileStatus::kOk;
 }
 
-} // namespace velunia::testing
+} // namespace velunia::test

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace velunia::testing {
+namespace velunia::test {
 
 // The window's rectangle of the screen as a 24-bit BMP; false on failure.
 bool SaveWindowShot(HWND window, const std::string& bmpPath);
@@ -13,4 +13,4 @@ bool SaveWindowShot(HWND window, const std::string& bmpPath);
 // The artifacts folder (ends in a backslash) that the test script names.
 std::string ArtifactsFolder();
 
-} // namespace velunia::testing
+} // namespace velunia::test

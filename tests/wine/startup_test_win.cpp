@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace velunia::testing {
+namespace velunia::test {
 namespace {
 
 constexpr DWORD kStartMs = 20000; // a cold Wine start can be slow
@@ -121,4 +121,4 @@ TEST_F(Startup, PromoAcceptStartsTheProgramAgain) {
 }
 
 } // namespace
-} // namespace velunia::testing
+} // namespace velunia::test

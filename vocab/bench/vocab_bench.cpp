@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/path.h"
 #include "vocab/voc_file.h"
 #include "vocab/voc_hash.h"
 #include "vocab/voc_store.h"
@@ -105,7 +106,7 @@ struct VocFile {
     std::int32_t n = 0;
 
     void Create(const std::string& name) {
-        path = Folder() + "/" + name;
+        path = JoinPath(Folder(), name);
         std::filesystem::remove(path);
         const char* env = std::getenv("VOCAB_BENCH_RECORDS");
         const std::int32_t records = env != nullptr ? std::atoi(env) : kVocRecords;
@@ -150,7 +151,7 @@ struct GdbmFile {
 
     void Create(const std::string& name) {
         Close();
-        path = Folder() + "/" + name;
+        path = JoinPath(Folder(), name);
         std::filesystem::remove(path);
         db = gdbm_open(path.c_str(), 0, GDBM_NEWDB | GDBM_NOLOCK, 0644, nullptr);
         if (db == nullptr) std::abort();

@@ -46,30 +46,33 @@ class Steer {
     std::size_t at_ = 0;
 };
 
+// Every status below is dropped on purpose (static_cast<void>): on these bytes
+// any status is a right answer; the target asks only that each call returns.
 void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
     const int methods[] = {kVocHashInt32, kVocHashInt32Int16, kVocHashSixInt16, kVocHashThreeInt32,
                            kVocHashText, kVocHashThreeInt32Two16, kVocHashInt32Tens};
 
     // Every value the scan finds, read at its place and by its key.
     int visits = 0;
-    VocScan(file, kVocScanHeaderN, [&](std::string_view key32, int k, std::int32_t record, int slot) {
+    const auto visit = [&](std::string_view key32, int k, std::int32_t record, int slot) {
         std::string buffer(key32.substr(0, static_cast<std::size_t>(k)));
         if (buffer.empty()) buffer = " ";
         const int kk = k < 1 ? 1 : k;
-        VocRead(buffer, kk, n, file, kVocHashText, 0, {record, static_cast<std::int16_t>(slot)});
+        static_cast<void>(VocRead(buffer, kk, n, file, kVocHashText, 0, {record, static_cast<std::int16_t>(slot)}));
         buffer.assign(key32.substr(0, static_cast<std::size_t>(kk)));
-        VocRead(buffer, kk, n, file, kVocHashText, (visits % 3) * 40);
+        static_cast<void>(VocRead(buffer, kk, n, file, kVocHashText, (visits % 3) * 40));
         return ++visits < 300 ? VocScanAction::kContinue : VocScanAction::kStop;
-    });
+    };
+    static_cast<void>(VocScan(file, kVocScanHeaderN, visit));
 
     // Keys taken from the input, every method, bounded and unbounded reads.
     for (int i = 0; i < 8; ++i) {
         const int k = 1 + steer.Byte() % 31;
         std::string buffer = steer.Bytes(static_cast<std::size_t>(k));
         const int method = methods[steer.Byte() % 7];
-        VocFind(buffer, k, n, file, method);
+        static_cast<void>(VocFind(buffer, k, n, file, method));
         const int capacity = (steer.Byte() % 4 == 0) ? 0 : k + 2 + steer.Byte() * 4;
-        VocRead(buffer, k, n, file, method, capacity);
+        static_cast<void>(VocRead(buffer, k, n, file, method, capacity));
         VocHash(steer.Bytes(20), k, n, method);
     }
 
@@ -83,15 +86,15 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
         std::vector<std::int32_t> ids(64);
         for (std::int32_t p = 1; p <= index.count && p <= 8; ++p) {
             std::int32_t count = 0;
-            IndexLookup(index, index.WordAt(p), static_cast<int>(steer.Byte() % 26) - 13, ids, count);
+            static_cast<void>(IndexLookup(index, index.WordAt(p), static_cast<int>(steer.Byte() % 26) - 13, ids, count));
             PostingReader reader;
             std::int32_t marker = 0;
-            reader.Open(index, index.WordAt(p), marker);
+            static_cast<void>(reader.Open(index, index.WordAt(p), marker));
             for (int j = 0; j < 1000 && reader.Next() != kPostingEnd; ++j) {
             }
         }
         std::int32_t count = 0;
-        IndexLookup(index, PadField(steer.Bytes(3), 12), 3, ids, count);
+        static_cast<void>(IndexLookup(index, PadField(steer.Bytes(3), 12), 3, ids, count));
     }
 
     // Writes into whatever the records hold, then everything read again.
@@ -99,10 +102,10 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
         const int k = 1 + steer.Byte() % 31;
         const std::string key = steer.Bytes(static_cast<std::size_t>(k));
         const int method = methods[steer.Byte() % 7];
-        VocWrite(key + steer.Bytes(steer.Byte() * 3u), k, n, file, method);
-        if (steer.Byte() % 2 == 0) VocDelete(key, k, n, file, method);
+        static_cast<void>(VocWrite(key + steer.Bytes(steer.Byte() * 3u), k, n, file, method));
+        if (steer.Byte() % 2 == 0) static_cast<void>(VocDelete(key, k, n, file, method));
         std::string buffer = key;
-        VocRead(buffer, k, n, file, method);
+        static_cast<void>(VocRead(buffer, k, n, file, method));
     }
     VocIndex index;
     index.file = file;
@@ -110,10 +113,11 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
     index.list_id = 1;
     if (VocLoadWordList(index) == WordListStatus::kOk) {
         const std::string text = steer.Bytes(24);
-        IndexUpdate(index, 1 + steer.Byte(), "", text, SplitTextWords);
-        IndexUpdate(index, 1 + steer.Byte(), text, steer.Bytes(24), SplitTextWords);
+        static_cast<void>(IndexUpdate(index, 1 + steer.Byte(), "", text, SplitTextWords));
+        static_cast<void>(IndexUpdate(index, 1 + steer.Byte(), text, steer.Bytes(24), SplitTextWords));
     }
-    VocScan(file, kVocScanToEnd, [&](std::string_view, int, std::int32_t, int) { return VocScanAction::kContinue; });
+    const auto go_on = [](std::string_view, int, std::int32_t, int) { return VocScanAction::kContinue; };
+    static_cast<void>(VocScan(file, kVocScanToEnd, go_on));
 }
 
 } // namespace

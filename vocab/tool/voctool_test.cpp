@@ -30,7 +30,7 @@ ToolRun RunTool(std::vector<std::string> args) {
 class VoctoolCommands : public ::testing::Test {
   protected:
     std::string File() const { return dir_.File("T.VOC"); }
-    test::ScratchDir dir_;
+    ScopedTempDir dir_{"vocab"};
 };
 
 TEST_F(VoctoolCommands, CreateInfoPutGetDel) {
