@@ -28,13 +28,12 @@ QuestionFileStatus QuestionKnowledge::LoadQuestionFile(std::string_view director
 void QuestionKnowledge::PreAnalyseQuestionTable() { semantics_.PreAnalyseQuestionTable(); }
 
 bool QuestionKnowledge::LoadAll(std::string_view directory, std::string& why) {
-    const std::filesystem::path questions =
-        std::filesystem::path(directory) / std::string(kQuestionFileName);
+    const std::string questions = QuestionFilePath(directory);
     std::error_code ec;
     if (!std::filesystem::exists(questions, ec)) {
         why = "fi\xBAierele de cuno\xBAtin\xFE"
               "e nu sunt construite (lipse\xBAte " +
-              questions.string() + ")";
+              questions + ")";
         return false;
     }
     // Failing to open SEMNIF.VOC is shown and leaves a road that answers

@@ -1,20 +1,14 @@
 #include "knowledge/question_road.h"
 
 #include "text/case_fold.h"
+#include "text/trim.h"
 
 namespace velunia {
 namespace {
 
 // Blanks at the ends are no part of a question; a multi-line box may also
 // leave line ends there.
-std::string_view TrimQuestion(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+std::string_view TrimQuestion(std::string_view s) { return Trim(s, " \t\r\n"); }
 
 } // namespace
 

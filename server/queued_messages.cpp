@@ -1,5 +1,7 @@
 #include "server/queued_messages.h"
 
+#include "base/file_io.h"
+
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -122,26 +124,13 @@ QueueStatus WriteQueuedMessage(const fs::path& dir, const QueueTime& time, std::
     }
     if (chosen.empty()) return QueueStatus::kNameTaken;
 
-    // The temporary name does not match "kvt*.kvt", so a retry can never pick
-    // up a half-written message.
-    const fs::path temp = dir / ("tmp_" + chosen + ".part");
+    // The temporary name ("….kvt.tmp") does not match "kvt*.kvt", so a retry
+    // can never pick up a half-written message.
     const fs::path final_path = dir / (chosen + std::string(kExtension));
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(message.data(), static_cast<std::streamsize>(message.size()));
-            out.close();
-        }
-        if (!out) {
-            fs::remove(temp, ec);
-            return QueueStatus::kWriteFailed;
-        }
-    }
-    fs::rename(temp, final_path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return QueueStatus::kRenameFailed;
+    switch (WriteFileReplacing(final_path.string(), message)) {
+    case FileStatus::kOk: break;
+    case FileStatus::kReplaceFailed: return QueueStatus::kRenameFailed;
+    default: return QueueStatus::kWriteFailed;
     }
     if (written != nullptr) *written = final_path;
     return QueueStatus::kOk;

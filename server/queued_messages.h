@@ -33,7 +33,7 @@ struct QueueTime {
 // The current local time.
 QueueTime CurrentQueueTime();
 
-enum class QueueStatus : int {
+enum class [[nodiscard]] QueueStatus : int {
     kOk = 0,
     kNothingQueued = 1, // no queued file in the folder
     kSendFailed = 2,    // the send returned non-zero; the file is kept

@@ -17,15 +17,10 @@
 #include "text/case_fold.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
+#include "text/trim.h"
 
 namespace velunia::terminal {
 namespace {
-
-std::string Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return std::string(s);
-}
 
 enum class Confirmation { kAccept, kKeepTyped, kTypeAgain };
 
@@ -35,7 +30,7 @@ Confirmation AskConfirmation() {
     std::cout.flush();
     std::string reply;
     if (!std::getline(std::cin, reply)) return Confirmation::kTypeAgain;
-    std::string key = Utf8ToCp1250(Trimmed(reply));
+    std::string key = Utf8ToCp1250(Trim(reply, kLineBlanks));
     LowerRomanian(key);
     if (key == "d" || key == "da") return Confirmation::kAccept;
     if (key == "n" || key == "nu") return Confirmation::kKeepTyped;
@@ -60,7 +55,7 @@ int RunInteractive(const Options& options) {
         }
         std::string line;
         if (!std::getline(std::cin, line)) break;
-        const std::string typed = Utf8ToCp1250(Trimmed(line));
+        const std::string typed = Utf8ToCp1250(Trim(line, kLineBlanks));
         if (typed == "iesire" || typed == "ie\xBAire") break;
         RoadResult result = road.Ask(typed);
         if (result.stop == RoadStop::kEmpty) {
