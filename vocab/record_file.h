@@ -4,9 +4,9 @@
 // The one platform-specific piece of the store: record_file_posix.cpp and
 // record_file_win.cpp implement it. Reads and writes are positioned (no shared
 // file pointer), so nothing is carried from one call to the next. On POSIX,
-// reads are copies from a shared read-only mapping of the file (the same page
-// cache that writes go to, so other processes' writes are seen at once), which
-// saves a system call per record; the mapping is read nowhere else.
+// reads come from a shared read-only mapping of the file (the same page cache
+// that writes go to, so other processes' writes are seen at once), which saves
+// a system call per record.
 #pragma once
 
 #include <cstddef>
@@ -50,6 +50,14 @@ class RecordFile {
     RecordIo ReadAt(std::uint64_t offset, void* data, std::size_t size) const;
     RecordIo WriteAt(std::uint64_t offset, const void* data, std::size_t size) const;
 
+    // The bytes [offset, offset + size) in the file's mapping, without a copy;
+    // null when they lie outside it (or there is none: use ReadAt). They may
+    // only be read inside RunMappedReads.
+    const std::uint8_t* Mapped(std::uint64_t offset, std::size_t size) const {
+        if (map_ == nullptr || offset > map_size_ || size > map_size_ - offset) return nullptr;
+        return reinterpret_cast<const std::uint8_t*>(map_) + offset;
+    }
+
   private:
     static constexpr std::intptr_t kNoHandle = -1; // also Windows' INVALID_HANDLE_VALUE
     std::intptr_t handle_ = kNoHandle;             // file descriptor or HANDLE
@@ -71,6 +79,22 @@ inline RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     }
     return *this;
 }
+
+// Runs `body(context)`, which reads memory from RecordFile::Mapped. False when
+// a page of a mapping vanished under it (another process shortened the file):
+// the body was cut short at that read. The body must hold nothing that needs
+// destroying, since it is left without unwinding.
+bool RunMappedReads(void (*body)(void*), void* context);
+
+template <class Body>
+bool RunMappedReads(Body& body) {
+    return RunMappedReads([](void* c) { (*static_cast<Body*>(c))(); }, &body);
+}
+
+// memcpy kept out of line, for copies from a mapping: the string copies a
+// compiler puts inline are several times slower on pages not yet in the
+// cache than the C library's.
+void CopyMappedBytes(void* to, const void* from, std::size_t size);
 
 // Removes a file; true when it is gone afterwards.
 bool RemoveRecordFile(const std::string& path);

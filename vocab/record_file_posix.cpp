@@ -15,19 +15,10 @@ namespace velunia {
 namespace {
 
 // Another process may shorten a file while it is mapped; touching the lost
-// pages then raises SIGBUS. Every read of the mapping is one GuardedCopy, and
-// a fault inside it ends the copy (the read then goes to the file and finds
-// its end) instead of the process. Faults outside a guarded copy go to the
-// handler that was there before.
-//
-// The rule that makes the jump safe, checkable in this file alone:
-//  - GuardedCopy is the only function that calls sigsetjmp, and the only one
-//    that sets t_guard; the handler jumps only while t_guard is set.
-//  - Between its sigsetjmp and the end of the copy only std::memcpy runs (a C
-//    function): no C++ object with a destructor is alive there, no lock is
-//    held, and nothing it changed is read after the jump but `outer`, which
-//    is never written after sigsetjmp.
-//  - Nothing else reads the mapping (map_ never leaves RecordFile).
+// pages then raises SIGBUS. A copy from the mapping is guarded so that this
+// ends the copy (the read then goes to the file and finds its end) instead of
+// the process. Faults outside a guarded copy go to the handler that was there
+// before.
 thread_local sigjmp_buf* t_guard = nullptr;
 struct sigaction g_previous_bus {};
 
@@ -54,22 +45,14 @@ void InstallBusGuard() {
     });
 }
 
-// Copies `size` bytes from the mapping; false when a page of it vanished
-// under the copy (then `to` holds part of them). Never inlined (it calls
-// sigsetjmp), and `size` is not a constant here, so the copy is the C
-// library's memcpy: the string copies compilers put inline are several times
-// slower on pages not yet in the cache.
-bool GuardedCopy(void* to, const void* from, std::size_t size) {
-    sigjmp_buf jump;
-    sigjmp_buf* const outer = t_guard;
-    if (sigsetjmp(jump, 0) != 0) {
-        t_guard = outer;
-        return false;
-    }
-    t_guard = &jump;
-    std::memcpy(to, from, size);
-    t_guard = outer;
-    return true;
+bool GuardedCopy(void* to, const char* from, std::size_t size) {
+    struct Copy {
+        void* to;
+        const char* from;
+        std::size_t size;
+        void operator()() const { CopyMappedBytes(to, from, size); }
+    } copy{to, from, size};
+    return RunMappedReads(copy);
 }
 
 } // namespace
@@ -155,6 +138,21 @@ RecordIo RecordFile::WriteAt(std::uint64_t offset, const void* data, std::size_t
     }
     return RecordIo::kOk;
 }
+
+bool RunMappedReads(void (*body)(void*), void* context) {
+    sigjmp_buf jump;
+    sigjmp_buf* const outer = t_guard;
+    if (sigsetjmp(jump, 0) != 0) {
+        t_guard = outer;
+        return false;
+    }
+    t_guard = &jump;
+    body(context);
+    t_guard = outer;
+    return true;
+}
+
+void CopyMappedBytes(void* to, const void* from, std::size_t size) { std::memcpy(to, from, size); }
 
 bool RemoveRecordFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;

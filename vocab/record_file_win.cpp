@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 namespace velunia {
 
 namespace {
@@ -80,6 +82,14 @@ RecordIo RecordFile::WriteAt(std::uint64_t offset, const void* data, std::size_t
     }
     return RecordIo::kOk;
 }
+
+// Windows reads go through ReadFile, never through a mapping.
+bool RunMappedReads(void (*body)(void*), void* context) {
+    body(context);
+    return true;
+}
+
+void CopyMappedBytes(void* to, const void* from, std::size_t size) { std::memcpy(to, from, size); }
 
 bool RemoveRecordFile(const std::string& path) {
     return DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;

@@ -55,7 +55,7 @@ VocDeleteResult VocDelete(std::string_view key, int k, std::int32_t n, VocHandle
     key = key.substr(0, static_cast<std::size_t>(k));
     if (start_record == 0) {
         Probe probe;
-        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe, true);
         if (probe.status != VocStatus::kOk) {
             result.status = probe.status;
             return result;

@@ -47,6 +47,19 @@ RecordIo ReadRecord(const OpenVoc& file, std::int32_t record, Record& out) {
     return file.file.ReadAt(Offset(record), out.data(), out.size());
 }
 
+const std::uint8_t* ViewRecord(const OpenVoc& file, std::int32_t record, Record& copy) {
+    if (record < 1) return nullptr;
+    const std::uint8_t* mapped = file.file.Mapped(Offset(record), kVocRecordSize);
+    if (mapped != nullptr) {
+        // Ask for all of the record's cache lines at once; the walk that
+        // follows reads them one after the other.
+        for (int line = 0; line < kVocRecordSize; line += 64) __builtin_prefetch(mapped + line);
+        ++Stats().records_read;
+        return mapped;
+    }
+    return ReadRecord(file, record, copy) == RecordIo::kOk ? copy.data() : nullptr;
+}
+
 RecordIo WriteRecord(const OpenVoc& file, std::int32_t record, const Record& in) {
     if (record < 1) return RecordIo::kError;
     ++Stats().records_written;

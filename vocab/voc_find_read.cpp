@@ -15,7 +15,7 @@ VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle fil
     if (result.status != VocStatus::kOk) return result;
     key = key.substr(0, static_cast<std::size_t>(k));
     Probe probe;
-    ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+    ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe, false);
     result.status = probe.status;
     result.place = probe.found;
     result.free = probe.free;
@@ -25,7 +25,9 @@ VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle fil
 
 namespace {
 
-// Reading a value from its first chunk on, record by record into `copy`.
+// Reading a value from its first chunk on. Records may be in the file's
+// mapping, so this runs inside RunMappedReads; it keeps nothing that needs
+// destroying, and the buffer is only resized before bytes are copied in.
 struct ValueReader {
     const OpenVoc& file;
     std::string& buffer;
@@ -34,7 +36,7 @@ struct ValueReader {
     std::size_t limit;    // capacity, npos for none
     std::int32_t record;  // where the first chunk is
     int slot;
-    bool have_first;      // `copy` holds that record already (the probe read it)
+    RecordBytes view;     // its record, or null to read it first
     Record& copy;
     VocStatus status = VocStatus::kReadError;
     bool filled = false;  // the buffer was changed
@@ -43,16 +45,20 @@ struct ValueReader {
     // would reach beyond it.
     bool Append(RecordBytes rec, int from, std::size_t want) {
         if (static_cast<std::size_t>(from) + want > static_cast<std::size_t>(kVocRecordSize)) return false;
-        buffer.append(reinterpret_cast<const char*>(rec + from), want);
+        // Through a local copy: the string's own copy would read the
+        // mapping with a slow inline string instruction.
+        char bytes[kVocRecordSize];
+        CopyMappedBytes(bytes, rec + from, want);
+        buffer.append(bytes, want);
         return true;
     }
 
-    void Run() {
-        if (!have_first && ReadRecord(file, record, copy) != RecordIo::kOk) {
+    void operator()() {
+        RecordBytes rec = view != nullptr ? view : ViewRecord(file, record, copy);
+        if (rec == nullptr) {
             status = VocStatus::kReadError;
             return;
         }
-        RecordBytes rec = copy.data();
         const int k = static_cast<int>(key.size());
         int s = slot;
         const int flag = FlagOf(rec, s);
@@ -108,7 +114,8 @@ struct ValueReader {
                 ++visited;
                 r = Following(r, n);
             } while (r == 1); // the header never holds a piece
-            if (ReadRecord(file, r, copy) != RecordIo::kOk) {
+            rec = ViewRecord(file, r, copy);
+            if (rec == nullptr) {
                 status = VocStatus::kReadError;
                 return;
             }
@@ -141,7 +148,7 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
 
     Probe probe;
     if (at.record == 0) {
-        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe, false);
         result.free = probe.free;
         if (probe.status != VocStatus::kOk) {
             result.status = probe.status;
@@ -158,8 +165,8 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
 
     ValueReader reader{*open, buffer, key, n,
                        capacity == 0 ? std::string::npos : static_cast<std::size_t>(capacity),
-                       at.record, at.slot, probe.record_number == at.record, probe.record};
-    reader.Run();
+                       at.record, at.slot, probe.view, probe.record};
+    if (!RunMappedReads(reader)) reader.status = VocStatus::kReadError;
     result.status = reader.status;
     if (reader.status == VocStatus::kNotFound) return result;
     if (reader.status == VocStatus::kReadError && !reader.filled) return result;

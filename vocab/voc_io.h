@@ -23,9 +23,12 @@ struct OpenVoc {
 // The open file behind a handle, or null.
 OpenVoc* FindOpen(VocHandle handle);
 
-// Record `record` copied into `out` (from the file's mapping where there is
-// one: see RecordFile).
 RecordIo ReadRecord(const OpenVoc& file, std::int32_t record, Record& out);
+
+// Record `record` to look at without copying when the file is mapped (then
+// it may only be read inside RunMappedReads); otherwise it is read into
+// `copy`. Null when it cannot be read.
+const std::uint8_t* ViewRecord(const OpenVoc& file, std::int32_t record, Record& copy);
 RecordIo WriteRecord(const OpenVoc& file, std::int32_t record, const Record& in);
 
 void CountReadCall();

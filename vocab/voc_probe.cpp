@@ -1,5 +1,7 @@
 #include "vocab/voc_probe.h"
 
+#include <cstring>
+
 #include "vocab/voc_hash.h"
 #include "vocab/voc_record.h"
 
@@ -19,12 +21,11 @@ std::int32_t HomeOf(std::string_view key, std::int32_t n, int method) {
     return VocHash(key, static_cast<int>(key.size()), n, method);
 }
 
-void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record,
-              int slot, Probe& out) {
-    out.found = {};
-    out.free = {};
-    out.visited = 0;
-    out.record_number = 0;
+namespace {
+
+// The walk itself; reads mapped records, so it runs inside RunMappedReads.
+void Walk(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record, int slot,
+          Probe& out) {
     std::int32_t r = record;
     int s = slot;
     for (;;) {
@@ -39,12 +40,13 @@ void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::in
             continue;
         }
         out.record_number = 0;
-        if (ReadRecord(file, r, out.record) != RecordIo::kOk) {
+        out.view = ViewRecord(file, r, out.record);
+        if (out.view == nullptr) {
             out.status = VocStatus::kReadError;
             return;
         }
         out.record_number = r;
-        const RecordBytes rec = out.record.data();
+        const RecordBytes rec = out.view;
         for (; s >= 1 && s <= kSlots; s = NextSlot(rec, s)) {
             const int flag = FlagOf(rec, s);
             const bool first_of_key = (flag & kFirst) != 0 && CarriesKey(rec, s, key);
@@ -62,6 +64,29 @@ void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::in
         }
         r = Following(r, n);
         s = 1;
+    }
+}
+
+} // namespace
+
+void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record,
+              int slot, Probe& out, bool copy) {
+    out.found = {};
+    out.free = {};
+    out.visited = 0;
+    out.view = nullptr;
+    out.record_number = 0;
+    auto walk = [&] {
+        Walk(file, key, n, record, slot, out);
+        if (copy && out.view != nullptr && out.view != out.record.data()) {
+            CopyMappedBytes(out.record.data(), out.view, out.record.size());
+            out.view = out.record.data();
+        }
+    };
+    if (!RunMappedReads(walk)) {
+        out.status = VocStatus::kReadError;
+        out.view = nullptr;
+        out.record_number = 0;
     }
 }
 

@@ -27,17 +27,21 @@ struct Probe {
     VocPlace found;
     VocPlace free;
     std::int32_t visited = 0;
-    Record record;                  // the last record read: that of `found` on kOk
-    std::int32_t record_number = 0; // which record `record` holds (0: none)
+    // The last record looked at (that of `found` on kOk): in the file's
+    // mapping, to be read only inside RunMappedReads, or `record`.
+    RecordBytes view = nullptr;
+    std::int32_t record_number = 0; // which record `view` is (0: none)
+    Record record;                  // its copy, when one was made
 };
 
 // Walks chunks from (record, slot) as VocFind does: at most N records, record
 // 1 counted but not read. Stops at the key's first chunk (kOk), at a tail
 // (kNotFound), after N records (kNotFound when a free place was met, else
-// kFull), or at a read error (kReadError). The last record read is left in
-// `out.record`, ready to be read on or changed.
+// kFull), or at a read error (kReadError). With `copy`, the last record
+// looked at is copied into `record` (and `view` points there), ready to be
+// changed.
 void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record,
-              int slot, Probe& out);
+              int slot, Probe& out, bool copy);
 
 // VocDelete from a known record, visiting at most `max_records` records.
 VocStatus DeleteFrom(const OpenVoc& file, std::string_view key, std::int32_t n,

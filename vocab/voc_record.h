@@ -23,8 +23,8 @@ inline constexpr std::uint8_t kKeyBits = 0x1F;
 inline constexpr std::uint8_t kTailTurnedFree = 0xFF;
 inline constexpr int kMaxKey = 31;
 
-// Read access works on the 512 bytes of a record as plain bytes, always a
-// copy (Record): the file's mapping is read only by RecordFile.
+// Read access works on the 512 bytes of a record wherever they are: a copy
+// (Record) or the file's mapping.
 using RecordBytes = const std::uint8_t*;
 
 inline int SizeOf(RecordBytes r, int slot) { return r[2 * slot - 2]; }

@@ -55,13 +55,13 @@ VocWriteResult VocWrite(std::string_view value, int k, std::int32_t n, VocHandle
     // 1. Locate the old value or the place for a new one.
     Probe probe;
     if (start.record == 0) {
-        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe);
+        ProbeKey(*open, key, n, HomeOf(key, n, method), 1, probe, true);
     } else {
         if (start.record < 1 || start.record > n || start.slot < 1 || start.slot > kSlots) {
             result.status = VocStatus::kBadArgument;
             return result;
         }
-        ProbeKey(*open, key, n, start.record, start.slot, probe);
+        ProbeKey(*open, key, n, start.record, start.slot, probe, true);
     }
     const bool exists = probe.status == VocStatus::kOk;
     if (!exists && probe.status != VocStatus::kNotFound) {
