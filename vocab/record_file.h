@@ -9,6 +9,7 @@
 // a system call per record.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,10 +33,12 @@ class RecordFile {
     RecordFile() = default;
     ~RecordFile() { Close(); }
     RecordFile(RecordFile&& other) noexcept
-        : handle_(other.handle_), map_(other.map_), map_size_(other.map_size_) {
+        : handle_(other.handle_), map_(other.map_), map_size_(other.map_size_),
+          range_(other.range_) {
         other.handle_ = kNoHandle;
         other.map_ = nullptr;
         other.map_size_ = 0;
+        other.range_ = nullptr;
     }
     RecordFile& operator=(RecordFile&& other) noexcept;
     RecordFile(const RecordFile&) = delete;
@@ -51,12 +54,22 @@ class RecordFile {
     RecordIo WriteAt(std::uint64_t offset, const void* data, std::size_t size) const;
 
     // The bytes [offset, offset + size) in the file's mapping, without a copy;
-    // null when they lie outside it (or there is none: use ReadAt). They may
-    // only be read inside RunMappedReads.
+    // null when they lie outside it, or there is none, or a page of it was
+    // lost (use ReadAt). Read them inside RunMappedReads, which tells whether
+    // what was read is the file's.
     const std::uint8_t* Mapped(std::uint64_t offset, std::size_t size) const {
         if (map_ == nullptr || offset > map_size_ || size > map_size_ - offset) return nullptr;
+        if (range_ != nullptr && range_->lost.load(std::memory_order_relaxed)) return nullptr;
         return reinterpret_cast<const std::uint8_t*>(map_) + offset;
     }
+
+    // A mapping as the bus-error handler sees it: where it lies, and whether
+    // a page of it was lost (the file was shortened under it).
+    struct MappedRange {
+        std::atomic<std::uintptr_t> start{0};
+        std::atomic<std::uintptr_t> end{0};
+        std::atomic<bool> lost{false};
+    };
 
   private:
     static constexpr std::intptr_t kNoHandle = -1; // also Windows' INVALID_HANDLE_VALUE
@@ -65,6 +78,7 @@ class RecordFile {
     // it (the file grew) go to the file itself.
     const char* map_ = nullptr;
     std::size_t map_size_ = 0;
+    MappedRange* range_ = nullptr; // its entry in the handler's table
 };
 
 inline RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -73,17 +87,19 @@ inline RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         handle_ = other.handle_;
         map_ = other.map_;
         map_size_ = other.map_size_;
+        range_ = other.range_;
         other.handle_ = kNoHandle;
         other.map_ = nullptr;
         other.map_size_ = 0;
+        other.range_ = nullptr;
     }
     return *this;
 }
 
 // Runs `body(context)`, which reads memory from RecordFile::Mapped. False when
 // a page of a mapping vanished under it (another process shortened the file):
-// the body was cut short at that read. The body must hold nothing that needs
-// destroying, since it is left without unwinding.
+// that page then read as zeros, so what the body found is not the file's and
+// must be thrown away. Nothing jumps: the body always runs to its end.
 bool RunMappedReads(void (*body)(void*), void* context);
 
 template <class Body>

@@ -26,8 +26,8 @@ VocFindResult VocFind(std::string_view key, int k, std::int32_t n, VocHandle fil
 namespace {
 
 // Reading a value from its first chunk on. Records may be in the file's
-// mapping, so this runs inside RunMappedReads; it keeps nothing that needs
-// destroying, and the buffer is only resized before bytes are copied in.
+// mapping, so this runs inside RunMappedReads, which says whether what it
+// read is the file's.
 struct ValueReader {
     const OpenVoc& file;
     std::string& buffer;
