@@ -14,14 +14,14 @@ namespace velunia {
 
 struct AppState {
     HINSTANCE instance = nullptr;
-    std::string programDirectory; // ends in a separator; the current directory
-    HFONT dialogFont = nullptr;   // created once, never deleted
-    std::int32_t clientNumber = 0; // 0: none known, nothing is queued
+    std::string programDirectory;    // ends in a separator; the current directory
+    HFONT dialogFont = nullptr;      // created once, never deleted
+    std::int32_t clientNumber = 0;   // 0: none known, nothing is queued
     MessageSink* messages = nullptr; // message boxes, for the loaders and the road
     // Made at start-up and never destroyed: destructors running after the VOC
     // layer's own would close files it no longer knows.
     class QuestionKnowledge* knowledge = nullptr;
-    ScopedVocFile semanticDictionary; // sabcuv.dat, open for the whole run
+    ScopedVocFile semanticDictionary;     // sabcuv.dat, open for the whole run
     std::int32_t semanticDictionaryN = 0; // its record count N
     // The one-instance mutex, held until the process ends: App() is never
     // destroyed, so this owner never closes it before then.

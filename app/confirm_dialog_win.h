@@ -5,9 +5,9 @@
 
 namespace velunia {
 
-constexpr int kConfirmYes = 1;      // "Da"
-constexpr int kConfirmAsTyped = 2;  // "Nu (asa cum am tastat)"
-constexpr int kConfirmRetype = 3;   // "Doresc sa tastez din nou"
+constexpr int kConfirmYes = 1;        // "Da"
+constexpr int kConfirmAsTyped = 2;    // "Nu (asa cum am tastat)"
+constexpr int kConfirmRetype = 3;     // "Doresc sa tastez din nou"
 constexpr int kConfirmDismissed = -1; // Enter or Escape
 
 // Shows the dialog owned by `owner`, laid over the middle of `questionBox`.

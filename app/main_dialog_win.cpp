@@ -24,13 +24,13 @@ namespace velunia {
 namespace {
 
 // Timer ids and periods.
-constexpr UINT_PTR kTimerCapsLock = 10;      // 50 ms
-constexpr UINT_PTR kTimerQueuedRetry = 20;   // 5000 ms
-constexpr UINT_PTR kTimerHostStatus = 69;    // 300 ms, until the first minimise
-constexpr UINT_PTR kTimerSpeak = 111;        // one shot
-constexpr UINT_PTR kTimerGreeting = 112;     // 250 ms, one shot
+constexpr UINT_PTR kTimerCapsLock = 10;        // 50 ms
+constexpr UINT_PTR kTimerQueuedRetry = 20;     // 5000 ms
+constexpr UINT_PTR kTimerHostStatus = 69;      // 300 ms, until the first minimise
+constexpr UINT_PTR kTimerSpeak = 111;          // one shot
+constexpr UINT_PTR kTimerGreeting = 112;       // 250 ms, one shot
 constexpr UINT_PTR kTimerSpeakCorrected = 113; // one shot
-constexpr UINT_PTR kTimerConfirm = 1130;     // one shot, after the corrected text is spoken
+constexpr UINT_PTR kTimerConfirm = 1130;       // one shot, after the corrected text is spoken
 
 // How much of the question box the road reads.
 constexpr int kQuestionBoxLimit = static_cast<int>(kQuestionWorkLimit);
@@ -277,15 +277,15 @@ void OnCommand(int id, int code, HWND control) {
         Show(IDC_ANSWER, false);
         Show(IDC_READ_DONE, false);
         break;
-    case IDC_REBUILD_VOC:
-        if (App().knowledge
-                ->RebuildSemanticVocabulary("", App().messages,
-                                            [](std::string_view display) {
-                                                SetControlText(Item(IDC_ANNOTATION), display);
-                                            })
-                .status == SemnifRebuildStatus::kOk)
+    case IDC_REBUILD_VOC: {
+        // Each question's annotation shows in the annotation box as it is made.
+        auto display = [](std::string_view text) { SetControlText(Item(IDC_ANNOTATION), text); };
+        const SemnifRebuildResult rebuilt =
+            App().knowledge->RebuildSemanticVocabulary("", App().messages, display);
+        if (rebuilt.status == SemnifRebuildStatus::kOk)
             ShowPlainBox(g_dialog.dialog, "E gata fisierul semnif.voc", "Velunia Virtuala");
         break;
+    }
     default:
         break;
     }

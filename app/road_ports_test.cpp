@@ -15,15 +15,22 @@ namespace fs = std::filesystem;
 
 // The folder queue keeps a message as a file until a send delivers it.
 TEST(FolderQuestionQueue, KeepsUntilDelivered) {
-    const fs::path dir = fs::temp_directory_path() / ("velunia_road_ports_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("velunia_road_ports_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     FolderQuestionQueue queue(dir);
     ASSERT_TRUE(queue.Keep("mesaj pt. VELUNIA VIRTUALA\r\nce mai faci"));
 
     std::vector<std::string> sent;
-    auto refuse = [&](std::string_view m) { sent.emplace_back(m); return 10061; };
-    auto take = [&](std::string_view m) { sent.emplace_back(m); return 0; };
+    auto refuse = [&](std::string_view m) {
+        sent.emplace_back(m);
+        return 10061;
+    };
+    auto take = [&](std::string_view m) {
+        sent.emplace_back(m);
+        return 0;
+    };
     EXPECT_TRUE(queue.SendOldest(refuse));
     EXPECT_EQ(queue.last(), QueueStatus::kSendFailed);
     EXPECT_TRUE(queue.SendOldest(take));

@@ -16,7 +16,8 @@ bool IsPromoArgument(std::string_view firstArgument) {
 std::string FirstCommandArgument(std::string_view commandLine) {
     std::size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < commandLine.size() && (commandLine[i] == ' ' || commandLine[i] == '\t')) ++i;
+        while (i < commandLine.size() && (commandLine[i] == ' ' || commandLine[i] == '\t'))
+            ++i;
     };
     auto takeToken = [&] {
         std::string token;

@@ -10,10 +10,11 @@ TEST(StartupRules, PromoSwitchIsCaseSensitivePrefix) {
         const char* argument;
         bool promo;
     } cases[] = {
-        {"/PROMO", true},  {"/PROMOTIE", true}, {"/promo", false}, {"/Promo", false},
-        {"", false},       {"PROMO", false},    {"/PROM", false},  {" /PROMO", false},
+        {"/PROMO", true}, {"/PROMOTIE", true}, {"/promo", false}, {"/Promo", false},
+        {"", false},      {"PROMO", false},    {"/PROM", false},  {" /PROMO", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsPromoArgument(c.argument), c.promo) << c.argument;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPromoArgument(c.argument), c.promo) << c.argument;
 }
 
 TEST(StartupRules, FirstArgumentOfCommandLine) {
@@ -27,7 +28,8 @@ TEST(StartupRules, FirstArgumentOfCommandLine) {
         {"veluniaV.exe    /promo", "/promo"},
         {"a.exe 123456789012345678901234", "12345678901234567890"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FirstCommandArgument(c.line), c.argument) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstCommandArgument(c.line), c.argument) << c.line;
 }
 
 TEST(StartupRules, ProgramDirectoryIsDriveAndDirectory) {
@@ -57,7 +59,7 @@ TEST(StartupRules, DiacriticButtonShiftInvertsCapsLock) {
         bool shift, caps;
         char letter;
     } cases[] = {
-        {0, false, false, '\xE3'}, {0, true, false, '\xC3'}, {0, false, true, '\xC3'},
+        {0, false, false, '\xE3'}, {0, true, false, '\xC3'},  {0, false, true, '\xC3'},
         {0, true, true, '\xE3'},   {1, false, false, '\xE2'}, {1, true, false, '\xC2'},
         {2, false, true, '\xCE'},  {3, false, false, '\xBA'}, {3, true, false, '\xAA'},
         {4, false, false, '\xFE'}, {4, false, true, '\xDE'},  {5, false, false, '\0'},

@@ -47,9 +47,7 @@ FileStatus ReadWholeFile(const std::string& path, std::string& out) {
     return FileStatus::kOk;
 }
 
-std::string TemporaryPathFor(const std::string& path) {
-    return path + ".tmp";
-}
+std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 FileStatus WriteFileReplacing(const std::string& path, std::string_view bytes) {
     const std::string temporary = TemporaryPathFor(path);

@@ -8,9 +8,7 @@ namespace velunia {
 
 // True for both separators: Windows accepts "/" as well as "\", and the
 // program folder may come with either.
-inline bool IsPathSeparator(char c) {
-    return c == '/' || c == '\\';
-}
+inline bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 // `name` inside `folder`. An empty folder means the current folder (the name
 // alone); a folder that already ends in a separator gets no second one.

@@ -84,7 +84,8 @@ void ContextLineWriter::Add(std::string_view line) {
         state_ = NextContextCipherState(state_);
         const std::uint32_t g = LoadLittleEndian(plain.data() + i);
         const std::uint32_t cipher = (g ^ state_) + kContextCipherOffset;
-        for (int b = 0; b < 4; ++b) bytes_.push_back(static_cast<char>(cipher >> (8 * b)));
+        for (int b = 0; b < 4; ++b)
+            bytes_.push_back(static_cast<char>(cipher >> (8 * b)));
     }
 }
 

@@ -21,9 +21,7 @@ inline constexpr std::uint32_t kContextCipherOffset = 0x5C3E1A77u;
 // A longer line is cut to this many characters when read.
 inline constexpr std::size_t kContextLineLimit = 2048;
 
-inline constexpr std::uint32_t NextContextCipherState(std::uint32_t s) {
-    return s * 69069u + 1u;
-}
+inline constexpr std::uint32_t NextContextCipherState(std::uint32_t s) { return s * 69069u + 1u; }
 
 // Deciphers the lines of a context.dat stream, one at a time. The stream is
 // read in large blocks; a trailing piece shorter than a group is ignored.

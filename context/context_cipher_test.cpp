@@ -15,13 +15,15 @@ std::vector<std::string> ReadAll(const std::string& bytes) {
     ContextLineReader reader(in);
     std::vector<std::string> lines;
     std::string line;
-    while (reader.NextLine(line)) lines.push_back(line);
+    while (reader.NextLine(line))
+        lines.push_back(line);
     return lines;
 }
 
 std::string Encipher(const std::vector<std::string>& lines) {
     ContextLineWriter writer;
-    for (const std::string& line : lines) writer.Add(line);
+    for (const std::string& line : lines)
+        writer.Add(line);
     return writer.bytes();
 }
 
@@ -35,7 +37,8 @@ std::string EncipherRaw(const std::string& plain) {
         for (int b = 0; b < 4; ++b)
             g |= std::uint32_t{static_cast<unsigned char>(plain[i + b])} << (8 * b);
         const std::uint32_t c = (g ^ s) + kContextCipherOffset;
-        for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>(c >> (8 * b)));
+        for (int b = 0; b < 4; ++b)
+            out.push_back(static_cast<char>(c >> (8 * b)));
     }
     return out;
 }
@@ -46,16 +49,24 @@ TEST(ContextCipher, FirstGroupFollowsTheConstants) {
     const std::uint32_t plain = 0x000A3231u;
     const std::uint32_t cipher = (plain ^ s1) + 0x5C3E1A77u;
     std::string bytes;
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>(cipher >> (8 * b)));
+    for (int b = 0; b < 4; ++b)
+        bytes.push_back(static_cast<char>(cipher >> (8 * b)));
     EXPECT_EQ(ReadAll(bytes), std::vector<std::string>{"12"});
     EXPECT_EQ(Encipher({"12"}), bytes);
 }
 
 TEST(ContextCipher, EveryLineReadsBackExactly) {
     std::mt19937 rng(1234);
-    std::vector<std::string> lines = {"", "a", "ab", "abc", "abcd", "abcde",
-                                      std::string(2047, 'x'), std::string(2048, 'y'),
-                                      "\xE3\xE2\xEE\xBA\xFE \xC3\xC2\xCE\xAA\xDE", std::string(3, '\0')};
+    std::vector<std::string> lines = {"",
+                                      "a",
+                                      "ab",
+                                      "abc",
+                                      "abcd",
+                                      "abcde",
+                                      std::string(2047, 'x'),
+                                      std::string(2048, 'y'),
+                                      "\xE3\xE2\xEE\xBA\xFE \xC3\xC2\xCE\xAA\xDE",
+                                      std::string(3, '\0')};
     for (int i = 0; i < 200; ++i) {
         std::string line(rng() % 300, ' ');
         for (char& c : line) {
@@ -98,7 +109,8 @@ TEST(ContextCipher, EndOfFileEndsTheLineInProgress) {
 TEST(ContextCipher, StateCarriesAcrossBlocks) {
     // More than one read block (1 MiB) of lines.
     std::vector<std::string> lines;
-    for (int i = 0; i < 30000; ++i) lines.push_back("linia " + std::to_string(i) + std::string(i % 50, '-'));
+    for (int i = 0; i < 30000; ++i)
+        lines.push_back("linia " + std::to_string(i) + std::string(i % 50, '-'));
     EXPECT_EQ(ReadAll(Encipher(lines)), lines);
 }
 

@@ -21,8 +21,10 @@ constexpr std::string_view kWordListUnreadableText = "Eroare incarcare VOC.";
 // A count line: a decimal number, blanks around it allowed.
 bool ParseCount(std::string_view line, long& count) {
     line = WithoutCarriageReturn(line);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
     if (line.empty() || line.size() > 9) return false;
     long value = 0;
     for (char c : line) {
@@ -37,14 +39,22 @@ bool ParseCount(std::string_view line, long& count) {
 
 const char* ContextLoadStatusName(ContextLoadStatus status) {
     switch (status) {
-    case ContextLoadStatus::kOk: return "kOk";
-    case ContextLoadStatus::kOpenFailed: return "kOpenFailed";
-    case ContextLoadStatus::kBadCounts: return "kBadCounts";
-    case ContextLoadStatus::kShortSection: return "kShortSection";
-    case ContextLoadStatus::kEmptyExpression: return "kEmptyExpression";
-    case ContextLoadStatus::kNoDictionaryMemory: return "kNoDictionaryMemory";
-    case ContextLoadStatus::kVocOpenFailed: return "kVocOpenFailed";
-    case ContextLoadStatus::kWordListFailed: return "kWordListFailed";
+    case ContextLoadStatus::kOk:
+        return "kOk";
+    case ContextLoadStatus::kOpenFailed:
+        return "kOpenFailed";
+    case ContextLoadStatus::kBadCounts:
+        return "kBadCounts";
+    case ContextLoadStatus::kShortSection:
+        return "kShortSection";
+    case ContextLoadStatus::kEmptyExpression:
+        return "kEmptyExpression";
+    case ContextLoadStatus::kNoDictionaryMemory:
+        return "kNoDictionaryMemory";
+    case ContextLoadStatus::kVocOpenFailed:
+        return "kVocOpenFailed";
+    case ContextLoadStatus::kWordListFailed:
+        return "kWordListFailed";
     }
     return "ContextLoadStatus(?)";
 }
@@ -99,7 +109,8 @@ ContextLoadStatus ContextLoader::LoadContextStream(std::istream& in) {
         if (!reader.NextLine(line)) return ContextLoadStatus::kShortSection;
         std::optional<Expression> e = ParseExpressionLine(line);
         if (!e) return ContextLoadStatus::kEmptyExpression;
-        if (tables_.expressions.size() < kMaxExpressions) tables_.expressions.push_back(std::move(*e));
+        if (tables_.expressions.size() < kMaxExpressions)
+            tables_.expressions.push_back(std::move(*e));
     }
 
     const auto load_codes = [&](long count, std::vector<CodeEntry>& table, bool upper) {

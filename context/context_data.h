@@ -46,7 +46,7 @@ int ContextLoadResult(ContextLoadStatus status);
 struct ContextVocabularies {
     ScopedVocFile semanticDictionary; // sabcuv.dat
     std::int32_t semanticDictionaryN = 0;
-    ScopedVocFile expressionStore;    // expr_din_contexte.dat
+    ScopedVocFile expressionStore; // expr_din_contexte.dat
     std::int32_t expressionStoreN = 0;
     ScopedVocFile expressionIndexFile; // expr_din_contexte.voc
     VocIndex expressionIndex;          // its list id 1, loaded (file handle inside)

@@ -20,14 +20,17 @@ using Message = CollectingMessageSink::Message;
 // The plain lines of a context.dat: the six counts, then the sections.
 Lines Plain(const std::vector<Lines>& sections) {
     Lines lines;
-    for (const Lines& s : sections) lines.push_back(std::to_string(s.size()));
-    for (const Lines& s : sections) lines.insert(lines.end(), s.begin(), s.end());
+    for (const Lines& s : sections)
+        lines.push_back(std::to_string(s.size()));
+    for (const Lines& s : sections)
+        lines.insert(lines.end(), s.begin(), s.end());
     return lines;
 }
 
 std::string Encipher(const Lines& lines) {
     ContextLineWriter writer;
-    for (const std::string& line : lines) writer.Add(line);
+    for (const std::string& line : lines)
+        writer.Add(line);
     return writer.bytes();
 }
 
@@ -36,12 +39,18 @@ std::string Record(std::string_view key, std::string_view form, std::string_view
 }
 
 const std::vector<Lines> kSections = {
-    {"sa (s\xE3)", "sa <de (sa)", "sa (sa1)", "tara (\xFE" "ara)"},
+    {"sa (s\xE3)", "sa <de (sa)", "sa (sa1)",
+     "tara (\xFE"
+     "ara)"},
     {"#vrb/inf@  <a (x)", "#sub@~ea  (x) >#art"},
     {"12 de la", "", "501 mare, $12"},
     {"12 de la"},
     {"3 #vrb, >cont", "  "},
-    {Record("sa", "s\xE3", "#conj"), Record("sa", "sa", "#pron"), Record("tara", "\xFE" "ar\xE3", "#sub")},
+    {Record("sa", "s\xE3", "#conj"), Record("sa", "sa", "#pron"),
+     Record("tara",
+            "\xFE"
+            "ar\xE3",
+            "#sub")},
 };
 
 class ContextLoaderTest : public ::testing::Test {
@@ -109,8 +118,8 @@ TEST_F(ContextLoaderTest, MissingFileIsShownAndTheVocFilesStillOpen) {
     const std::string dir = Folder(nullptr);
     EXPECT_EQ(loader.Load(dir), ContextLoadStatus::kOpenFailed);
     EXPECT_EQ(ContextLoadResult(ContextLoadStatus::kOpenFailed), -1);
-    EXPECT_EQ(messages.messages,
-              (std::vector<Message>{{"Eroare open context.dat:", "Eroare", MessageKind::kDataError}}));
+    EXPECT_EQ(messages.messages, (std::vector<Message>{{"Eroare open context.dat:", "Eroare",
+                                                        MessageKind::kDataError}}));
     EXPECT_NE(loader.vocabularies().expressionStore.get(), 0);
 }
 
@@ -153,15 +162,13 @@ TEST_F(ContextLoaderTest, CountsThatAreNotNumbersLoadNothing) {
     EXPECT_NE(LoadBytes("1\n0\n0\n0\n0\n0\nsa (sa)\n"), ContextLoadStatus::kOk);
 }
 
-void* NoMemory(std::size_t) {
-    return nullptr;
-}
+void* NoMemory(std::size_t) { return nullptr; }
 
 TEST_F(ContextLoaderTest, NoMemoryForTheDictionarySkipsIt) {
     loader.SetDictionaryAllocator(NoMemory);
     EXPECT_EQ(LoadBytes(Encipher(Plain(kSections))), ContextLoadStatus::kNoDictionaryMemory);
-    EXPECT_EQ(messages.messages, (std::vector<Message>{{"Eroare alocare memorie.",
-                                                        "DaduViradorode", MessageKind::kError}}));
+    EXPECT_EQ(messages.messages, (std::vector<Message>{{"Eroare alocare memorie.", "DaduViradorode",
+                                                        MessageKind::kError}}));
     EXPECT_EQ(loader.tables().contexts.size(), 2u);
     EXPECT_EQ(loader.tables().dictionary.count(), 0);
 }

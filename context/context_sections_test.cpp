@@ -7,9 +7,7 @@
 namespace velunia {
 namespace {
 
-std::string T(std::string_view field) {
-    return std::string(TrimField(field));
-}
+std::string T(std::string_view field) { return std::string(TrimField(field)); }
 
 TEST(ContextSection, SplitsKeyConditionsAndForm) {
     struct Row {
@@ -36,18 +34,23 @@ TEST(ContextSection, SplitsKeyConditionsAndForm) {
 TEST(ContextSection, SameKeyLinesMakeOneEntryWithCases) {
     std::vector<ContextEntry> table;
     ContextSectionBuilder builder(table);
-    builder.AddLine("tara <o (\xFE" "ara) mea");       // opens the entry: default form
-    builder.AddLine("tara <#prep (\xFE" "ar\xE3)");     // case 1
-    builder.AddLine("tara (tara) <ce");              // case 2
-    builder.AddLine("");                             // skipped
-    builder.AddLine("si (\xBAi)");                   // a new entry
+    builder.AddLine("tara <o (\xFE"
+                    "ara) mea"); // opens the entry: default form
+    builder.AddLine("tara <#prep (\xFE"
+                    "ar\xE3)");         // case 1
+    builder.AddLine("tara (tara) <ce"); // case 2
+    builder.AddLine("");                // skipped
+    builder.AddLine("si (\xBAi)");      // a new entry
     ASSERT_EQ(table.size(), 2u);
     const ContextEntry& tara = table[0];
     EXPECT_EQ(tara.key, PadField("tara", 24));
-    EXPECT_EQ(tara.defaultForm, PadField("\xFE" "ara", 24));
+    EXPECT_EQ(tara.defaultForm, PadField("\xFE"
+                                         "ara",
+                                         24));
     EXPECT_EQ(tara.note, std::string(100, ' '));
     ASSERT_EQ(tara.cases.size(), 2u);
-    EXPECT_EQ(T(tara.cases[0].form), "\xFE" "ar\xE3");
+    EXPECT_EQ(T(tara.cases[0].form), "\xFE"
+                                     "ar\xE3");
     EXPECT_EQ(T(tara.cases[0].left), "<#prep");
     EXPECT_EQ(tara.cases[0].left.size(), 100u);
     EXPECT_EQ(T(tara.cases[1].right), "<ce");
@@ -80,7 +83,8 @@ TEST(ContextSection, LimitsCutInsteadOfOverflowing) {
     ContextSectionBuilder builder(table);
     const std::string long_key(30, 'k');
     builder.AddLine(long_key + " (" + std::string(40, 'f') + ")");
-    for (int i = 0; i < 60; ++i) builder.AddLine(long_key + " " + std::string(150, 'l') + " (x) r");
+    for (int i = 0; i < 60; ++i)
+        builder.AddLine(long_key + " " + std::string(150, 'l') + " (x) r");
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table[0].key, std::string(24, 'k'));
     EXPECT_EQ(table[0].defaultForm, std::string(24, 'f'));

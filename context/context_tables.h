@@ -30,9 +30,9 @@ struct ContextCase {
 };
 
 struct ContextEntry {
-    std::string key;         // 24: the word without diacritics, lower case
-    std::string note;        // 100: kept blank
-    std::string defaultForm; // 24: taken when no case holds
+    std::string key;                // 24: the word without diacritics, lower case
+    std::string note;               // 100: kept blank
+    std::string defaultForm;        // 24: taken when no case holds
     std::vector<ContextCase> cases; // at most kMaxContextCases
 };
 
@@ -72,12 +72,12 @@ struct SemanticClass {
 };
 
 struct ContextTables {
-    std::vector<ContextEntry> contexts;    // section 1
-    std::vector<Expression> expressions;   // section 2
-    std::vector<CodeEntry> codes;          // section 3
-    std::vector<CodeEntry> codesUpper;     // section 4, bodies upper-cased
-    std::vector<SemanticClass> classes;    // section 5
-    WordFormDictionary dictionary;         // section 6
+    std::vector<ContextEntry> contexts;  // section 1
+    std::vector<Expression> expressions; // section 2
+    std::vector<CodeEntry> codes;        // section 3
+    std::vector<CodeEntry> codesUpper;   // section 4, bodies upper-cased
+    std::vector<SemanticClass> classes;  // section 5
+    WordFormDictionary dictionary;       // section 6
 };
 
 } // namespace velunia

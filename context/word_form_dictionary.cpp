@@ -6,9 +6,7 @@
 namespace velunia {
 namespace {
 
-void* ZeroFilledBlock(std::size_t bytes) {
-    return std::calloc(bytes, 1);
-}
+void* ZeroFilledBlock(std::size_t bytes) { return std::calloc(bytes, 1); }
 
 // Compares a record's key with the blank-padded 24-byte field `key`.
 int CompareKey(const char* record, const char* key) {
@@ -19,7 +17,8 @@ int CompareKey(const char* record, const char* key) {
 
 bool WordFormDictionary::Allocate(Allocator allocator) {
     if (block_) return true;
-    block_.reset(static_cast<char*>((allocator ? allocator : ZeroFilledBlock)(kDictionaryBlockBytes)));
+    block_.reset(
+        static_cast<char*>((allocator ? allocator : ZeroFilledBlock)(kDictionaryBlockBytes)));
     count_ = 0;
     return block_ != nullptr;
 }

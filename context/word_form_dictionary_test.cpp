@@ -13,23 +13,26 @@ std::string Record(std::string_view key, std::string_view form, std::string_view
     return PadField(key, 24) + " " + PadField(form, 24) + " " + PadField(classes, 50);
 }
 
-void* NoMemory(std::size_t) {
-    return nullptr;
-}
+void* NoMemory(std::size_t) { return nullptr; }
 
 TEST(WordFormDictionary, FindsTheFirstRecordOfAKeyAndItsFollowers) {
     WordFormDictionary d;
     ASSERT_TRUE(d.Allocate());
-    for (const std::string& r : {Record("a", "a", "#art"), Record("sa", "s\xE3", "#conj"),
-                                 Record("sa", "sa", "#pron"), Record("sa", "s\xE3", "#vrb"),
-                                 Record("sala", "sal\xE3", "#sub"), Record("zz", "zz", "")})
+    for (const std::string& r :
+         {Record("a", "a", "#art"), Record("sa", "s\xE3", "#conj"), Record("sa", "sa", "#pron"),
+          Record("sa", "s\xE3", "#vrb"), Record("sala", "sal\xE3", "#sub"), Record("zz", "zz", "")})
         ASSERT_TRUE(d.Add(r));
     struct Row {
         std::string key;
         std::int32_t first, count;
     };
-    const Row rows[] = {{"sa", 1, 3}, {"a", 0, 1}, {"zz", 5, 1}, {"sal", 4, 0},
-                        {"", 0, 0},   {"zzz", 6, 0}, {PadField("sala", 24), 4, 1}};
+    const Row rows[] = {{"sa", 1, 3},
+                        {"a", 0, 1},
+                        {"zz", 5, 1},
+                        {"sal", 4, 0},
+                        {"", 0, 0},
+                        {"zzz", 6, 0},
+                        {PadField("sala", 24), 4, 1}};
     for (const Row& row : rows) {
         const WordFormDictionary::Range r = d.Find(row.key);
         EXPECT_EQ(r.count, row.count) << row.key;
@@ -55,7 +58,8 @@ TEST(WordFormDictionary, ShortLinesLeaveZerosAndLongOnesAreCut) {
 TEST(WordFormDictionary, HoldsAtMost300000Records) {
     WordFormDictionary d;
     ASSERT_TRUE(d.Allocate());
-    for (std::int32_t i = 0; i < kMaxDictionaryRecords; ++i) ASSERT_TRUE(d.Add("k"));
+    for (std::int32_t i = 0; i < kMaxDictionaryRecords; ++i)
+        ASSERT_TRUE(d.Add("k"));
     EXPECT_FALSE(d.Add("k"));
     EXPECT_EQ(d.count(), kMaxDictionaryRecords);
 }

@@ -60,8 +60,10 @@ void DropAnswerTag(std::string& answer) {
 
 const char* QuestionFileStatusName(QuestionFileStatus status) {
     switch (status) {
-    case QuestionFileStatus::kOk: return "kOk";
-    case QuestionFileStatus::kOpenFailed: return "kOpenFailed";
+    case QuestionFileStatus::kOk:
+        return "kOk";
+    case QuestionFileStatus::kOpenFailed:
+        return "kOpenFailed";
     }
     return "QuestionFileStatus(?)";
 }
@@ -95,7 +97,8 @@ void ReadQuestionFile(std::istream& in, QuestionTable& table) {
         answer += TrimField(line);
         entry->answer = PadField(answer, kAnswerWidth);
     }
-    for (std::size_t i = 1; i <= table.count(); ++i) DropAnswerTag(table.At(i)->answer);
+    for (std::size_t i = 1; i <= table.count(); ++i)
+        DropAnswerTag(table.At(i)->answer);
 }
 
 QuestionFileResult LoadQuestionTable(const std::string& path, QuestionTable& table) {

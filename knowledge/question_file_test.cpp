@@ -26,9 +26,7 @@ std::string Question(const QuestionTable& table, std::size_t position) {
     return std::string(TrimField(table.At(position)->question));
 }
 
-std::string SampleFile() {
-    return std::string(VELUNIA_TESTDATA_DIR) + "/intrebari_sample.txt";
-}
+std::string SampleFile() { return std::string(VELUNIA_TESTDATA_DIR) + "/intrebari_sample.txt"; }
 
 // The sample file is Windows-1250 with CR LF lines, as the build writes it.
 TEST(QuestionFile, LoadsTheSampleFile) {
@@ -96,8 +94,8 @@ struct AnswerRow {
 TEST(QuestionFile, AnswerTextRules) {
     const std::vector<AnswerRow> rows = {
         {"tag line", "#1 q\n$tag Text.\n", "Text."},
-        {"tag alone on its line loses the next line's first word",
-         "#1 q\n$tag\nPrimul rest.\n", "rest."},
+        {"tag alone on its line loses the next line's first word", "#1 q\n$tag\nPrimul rest.\n",
+         "rest."},
         {"no dollar loses the first word", "#1 q\nUnu doi trei\n", "doi trei"},
         {"only the first dollar counts", "#1 q\n$t Cost 5 $ pe lun\xE3\n", "Cost 5 $ pe lun\xE3"},
         {"no answer lines", "#1 q\n", ""},
@@ -157,8 +155,7 @@ TEST(QuestionFile, FieldsAreCutAtTheirWidths) {
     // then the tag's 3 bytes (and the CR LF) go from the front.
     const std::string& answer = table.At(1)->answer;
     ASSERT_EQ(answer.size(), kAnswerWidth);
-    const std::string expected =
-        long_line + "\r\n" + std::string(kAnswerWidth - 5 - 1500 - 2, 'a');
+    const std::string expected = long_line + "\r\n" + std::string(kAnswerWidth - 5 - 1500 - 2, 'a');
     EXPECT_EQ(TrimField(answer), expected);
 }
 

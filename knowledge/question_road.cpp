@@ -14,21 +14,30 @@ std::string_view TrimQuestion(std::string_view s) { return Trim(s, " \t\r\n"); }
 
 const char* RoadStopName(RoadStop stop) {
     switch (stop) {
-    case RoadStop::kEmpty: return "kEmpty";
-    case RoadStop::kConfirm: return "kConfirm";
-    case RoadStop::kSpeakAnswer: return "kSpeakAnswer";
-    case RoadStop::kShowAnswer: return "kShowAnswer";
-    case RoadStop::kForward: return "kForward";
+    case RoadStop::kEmpty:
+        return "kEmpty";
+    case RoadStop::kConfirm:
+        return "kConfirm";
+    case RoadStop::kSpeakAnswer:
+        return "kSpeakAnswer";
+    case RoadStop::kShowAnswer:
+        return "kShowAnswer";
+    case RoadStop::kForward:
+        return "kForward";
     }
     return "RoadStop(?)";
 }
 
 const char* ForwardOutcomeName(ForwardOutcome outcome) {
     switch (outcome) {
-    case ForwardOutcome::kDelivered: return "kDelivered";
-    case ForwardOutcome::kQueued: return "kQueued";
-    case ForwardOutcome::kNotQueued: return "kNotQueued";
-    case ForwardOutcome::kQueueFailed: return "kQueueFailed";
+    case ForwardOutcome::kDelivered:
+        return "kDelivered";
+    case ForwardOutcome::kQueued:
+        return "kQueued";
+    case ForwardOutcome::kNotQueued:
+        return "kNotQueued";
+    case ForwardOutcome::kQueueFailed:
+        return "kQueueFailed";
     }
     return "ForwardOutcome(?)";
 }
@@ -125,7 +134,8 @@ ForwardResult QuestionRoad::Forward(std::string_view message) {
     else if (client_.ClientNumber() == 0)
         result.outcome = ForwardOutcome::kNotQueued;
     else
-        result.outcome = queue_.Keep(message) ? ForwardOutcome::kQueued : ForwardOutcome::kQueueFailed;
+        result.outcome =
+            queue_.Keep(message) ? ForwardOutcome::kQueued : ForwardOutcome::kQueueFailed;
     return result;
 }
 

@@ -104,20 +104,20 @@ const char* RoadStopName(RoadStop stop);
 
 struct RoadResult {
     RoadStop stop = RoadStop::kEmpty;
-    std::string speak;     // what the persona says; empty: nothing
-    std::string show;      // the answer box's text; empty: nothing
-    std::string restored;  // Ask: the question with its diacritics put back
-                           // (for kConfirm, the correction offered)
-    std::string send;      // kForward: the message for the server
+    std::string speak;    // what the persona says; empty: nothing
+    std::string show;     // the answer box's text; empty: nothing
+    std::string restored; // Ask: the question with its diacritics put back
+                          // (for kConfirm, the correction offered)
+    std::string send;     // kForward: the message for the server
     Annotation annotation;
     AnswerPick pick;
 };
 
 enum class [[nodiscard]] ForwardOutcome {
-    kDelivered,     // the server took it
-    kQueued,        // not delivered; queued for the retry timer
-    kNotQueued,     // not delivered, and no client number: nothing is kept
-    kQueueFailed,   // not delivered, and the queue could not keep it
+    kDelivered,   // the server took it
+    kQueued,      // not delivered; queued for the retry timer
+    kNotQueued,   // not delivered, and no client number: nothing is kept
+    kQueueFailed, // not delivered, and the queue could not keep it
 };
 
 const char* ForwardOutcomeName(ForwardOutcome outcome);

@@ -80,12 +80,15 @@ class QuestionRoadTest : public ::testing::Test {
   protected:
     QuestionRoadTest() {
         knowledge.restorations = {{"cum sterg o linie", "cum şterg o linie"}};
-        knowledge.meanings = {{"cum şterg o linie", "12 40"}, {"tiparire deviz", "7"},
-                              {"lung399", "399"},             {"lung400", "400"},
+        knowledge.meanings = {{"cum şterg o linie", "12 40"},
+                              {"tiparire deviz", "7"},
+                              {"lung399", "399"},
+                              {"lung400", "400"},
                               {"cum sterg o linie", "12 40"},
                               {"  cum şterg o linie \r\n", "12 40"}};
         knowledge.choices = {{"12 40", 5}, {"7", 9}, {"399", 10}, {"400", 11}};
-        knowledge.answers = {{5, kShortAnswer}, {9, std::string(1200, 'x')}, {10, k399}, {11, k400}};
+        knowledge.answers = {
+            {5, kShortAnswer}, {9, std::string(1200, 'x')}, {10, k399}, {11, k400}};
     }
 
     TableKnowledge knowledge;
@@ -100,7 +103,7 @@ TEST_F(QuestionRoadTest, TableOfQuestions) {
     struct Row {
         const char* name;
         std::string typed;
-        int sendResult;    // the server's answer, when the road forwards
+        int sendResult; // the server's answer, when the road forwards
         std::int32_t clientNumber;
         bool queueWritable;
         RoadStop stop;
@@ -110,26 +113,65 @@ TEST_F(QuestionRoadTest, TableOfQuestions) {
         std::size_t keptAfter;
     };
     const std::vector<Row> rows = {
-        {"answered and spoken", "cum şterg o linie", 0, 0, true, RoadStop::kSpeakAnswer,
-         kShortAnswer, kShortAnswer, {}, 0},
-        {"typed diacritics need no confirmation", "  cum şterg o linie \r\n", 0, 0, true,
-         RoadStop::kSpeakAnswer, kShortAnswer, kShortAnswer, {}, 0},
-        {"399 characters are spoken", "lung399", 0, 0, true, RoadStop::kSpeakAnswer, k399, k399,
-         {}, 0},
-        {"400 characters are shown", "lung400", 0, 0, true, RoadStop::kShowAnswer, "", k400, {},
+        {"answered and spoken",
+         "cum şterg o linie",
+         0,
+         0,
+         true,
+         RoadStop::kSpeakAnswer,
+         kShortAnswer,
+         kShortAnswer,
+         {},
          0},
-        {"a long answer is shown", "tiparire deviz", 0, 0, true, RoadStop::kShowAnswer, "",
-         std::string(1200, 'x'), {}, 0},
-        {"confirmation offered", "cum sterg o linie", 0, 0, true, RoadStop::kConfirm,
-         "Aţi dorit să scrieţi :cum şterg o linie", "", {}, 0},
+        {"typed diacritics need no confirmation",
+         "  cum şterg o linie \r\n",
+         0,
+         0,
+         true,
+         RoadStop::kSpeakAnswer,
+         kShortAnswer,
+         kShortAnswer,
+         {},
+         0},
+        {"399 characters are spoken",
+         "lung399",
+         0,
+         0,
+         true,
+         RoadStop::kSpeakAnswer,
+         k399,
+         k399,
+         {},
+         0},
+        {"400 characters are shown", "lung400", 0, 0, true, RoadStop::kShowAnswer, "", k400, {}, 0},
+        {"a long answer is shown",
+         "tiparire deviz",
+         0,
+         0,
+         true,
+         RoadStop::kShowAnswer,
+         "",
+         std::string(1200, 'x'),
+         {},
+         0},
+        {"confirmation offered",
+         "cum sterg o linie",
+         0,
+         0,
+         true,
+         RoadStop::kConfirm,
+         "Aţi dorit să scrieţi :cum şterg o linie",
+         "",
+         {},
+         0},
         {"not understood, forwarded", "ce mai faci", 0, 77, true, RoadStop::kForward,
          "Reformulaţi, vă rog!!", "", ForwardOutcome::kDelivered, 0},
         {"forward failed, queued", "ce mai faci", 10061, 77, true, RoadStop::kForward,
          "Reformulaţi, vă rog!!", "", ForwardOutcome::kQueued, 1},
         {"forward failed, no client number", "ce mai faci", 10061, 0, true, RoadStop::kForward,
          "Reformulaţi, vă rog!!", "", ForwardOutcome::kNotQueued, 0},
-        {"forward failed, queue write failing", "ce mai faci", 10061, 77, false,
-         RoadStop::kForward, "Reformulaţi, vă rog!!", "", ForwardOutcome::kQueueFailed, 0},
+        {"forward failed, queue write failing", "ce mai faci", 10061, 77, false, RoadStop::kForward,
+         "Reformulaţi, vă rog!!", "", ForwardOutcome::kQueueFailed, 0},
         {"nothing typed", " \t ", 0, 0, true, RoadStop::kEmpty, "", "", {}, 0},
     };
     for (const Row& row : rows) {

@@ -21,9 +21,7 @@ std::size_t QuestionTable::FindPosition(int id) const {
     return 0;
 }
 
-const QuestionEntry* QuestionTable::FindById(int id) const {
-    return At(FindPosition(id));
-}
+const QuestionEntry* QuestionTable::FindById(int id) const { return At(FindPosition(id)); }
 
 bool QuestionTable::Add(std::int16_t id, std::string_view question) {
     if (full()) return false;
@@ -36,8 +34,6 @@ bool QuestionTable::Add(std::int16_t id, std::string_view question) {
     return true;
 }
 
-QuestionEntry* QuestionTable::Last() {
-    return entries_.empty() ? nullptr : &entries_.back();
-}
+QuestionEntry* QuestionTable::Last() { return entries_.empty() ? nullptr : &entries_.back(); }
 
 } // namespace velunia

@@ -23,10 +23,10 @@ inline constexpr std::string_view kAnnotationPending = "-----";
 
 struct QuestionEntry {
     std::int16_t id = 0;
-    std::string question;       // kQuestionWidth bytes
-    std::string answer;         // kAnswerWidth bytes; lines joined by CR LF
+    std::string question;        // kQuestionWidth bytes
+    std::string answer;          // kAnswerWidth bytes; lines joined by CR LF
     std::int16_t word_count = 0; // words of the annotation, at most 50
-    std::string annotation;     // kAnnotationWidth bytes; kAnnotationPending until analysed
+    std::string annotation;      // kAnnotationWidth bytes; kAnnotationPending until analysed
 };
 
 class QuestionTable {

@@ -18,7 +18,8 @@ Words SplitAnnotation(std::string_view text) {
     WordArray array(kAnswerChoiceWords, kAnswerChoiceWordWidth);
     SplitTextWords(text, array);
     Words words;
-    for (std::size_t i = 0; i < array.size(); ++i) words.emplace_back(array.Word(i));
+    for (std::size_t i = 0; i < array.size(); ++i)
+        words.emplace_back(array.Word(i));
     return words;
 }
 
@@ -35,7 +36,8 @@ bool HoldsAll(const Words& have, const Words& wanted) {
 bool HoldsInOrder(const Words& have, const Words& wanted) {
     std::size_t at = 0;
     for (const std::string& w : wanted) {
-        while (at < have.size() && have[at] != w) ++at;
+        while (at < have.size() && have[at] != w)
+            ++at;
         if (at == have.size()) return false;
         ++at;
     }
@@ -51,10 +53,14 @@ struct Segment {
 
 const char* AnswerChoiceStatusName(AnswerChoiceStatus status) {
     switch (status) {
-    case AnswerChoiceStatus::kOk: return "kOk";
-    case AnswerChoiceStatus::kNoWords: return "kNoWords";
-    case AnswerChoiceStatus::kOverflow: return "kOverflow";
-    case AnswerChoiceStatus::kLookupFailed: return "kLookupFailed";
+    case AnswerChoiceStatus::kOk:
+        return "kOk";
+    case AnswerChoiceStatus::kNoWords:
+        return "kNoWords";
+    case AnswerChoiceStatus::kOverflow:
+        return "kOverflow";
+    case AnswerChoiceStatus::kLookupFailed:
+        return "kLookupFailed";
     }
     return "AnswerChoiceStatus(?)";
 }

@@ -34,23 +34,20 @@ class SemnifChoice : public ::testing::Test {
 };
 
 TEST_F(SemnifChoice, TheQuestionThatHoldsAllClassesWithTheFewestWordsWins) {
-    Question(10, "30 31");          // creez un deviz
-    Question(14, "30 34 31 51");    // adaug un articol
-    Question(16, "30 37");          // tipăresc un deviz
-    Question(28, "60 30 31");       // adaug un deviz la un obiectiv
+    Question(10, "30 31");       // creez un deviz
+    Question(14, "30 34 31 51"); // adaug un articol
+    Question(16, "30 37");       // tipăresc un deviz
+    Question(28, "60 30 31");    // adaug un deviz la un obiectiv
 
     struct Row {
         std::string annotation;
         Matches matches;
     };
     const std::vector<Row> rows = {
-        {"37 30", {{16, 3}}},
-        {"34", {{14, 2}}},
-        {"31 60", {{28, 4}}},
-        {"30", {{10, 1}, {16, 3}}}, // k = 2 twice, in id order
-        {"30 99", {}},              // 99 is in no question
-        {"99", {}},
-        {"31 34 51 30 60", {}},     // no question says all of it
+        {"37 30", {{16, 3}}}, {"34", {{14, 2}}},
+        {"31 60", {{28, 4}}}, {"30", {{10, 1}, {16, 3}}}, // k = 2 twice, in id order
+        {"30 99", {}},                                    // 99 is in no question
+        {"99", {}},           {"31 34 51 30 60", {}},     // no question says all of it
     };
     for (const Row& row : rows) {
         const AnswerChoiceResult r = Choose(row.annotation);

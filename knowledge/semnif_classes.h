@@ -49,7 +49,8 @@ class SemanticClassBook {
   public:
     // `upper_codes` is the codes table whose bodies are upper case (section 4
     // of context.dat), since the words of a question are compared upper-cased.
-    SemanticClassBook(std::span<const SemanticClass> classes, std::span<const CodeEntry> upper_codes);
+    SemanticClassBook(std::span<const SemanticClass> classes,
+                      std::span<const CodeEntry> upper_codes);
 
     bool Knows(int number) const { return definitions_.count(number) != 0; }
     std::size_t size() const { return definitions_.size(); }

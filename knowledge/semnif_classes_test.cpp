@@ -51,9 +51,9 @@ struct ScoreRow {
 
 TEST_F(SemnifClassBook, ItemsMatchInOrderAndScoreAtTheFirstMatch) {
     const std::vector<CodeEntry> codes = {
-        Code(12, "COPIE DE SIGURAN\xDE\xC3"),         // phrase
-        Code(510, "PRINTEZ TIP\xC3RESC $12"),          // list with a phrase in it
-        Code(520, "$510 IMPRIM"),                      // list of a list
+        Code(12, "COPIE DE SIGURAN\xDE\xC3"), // phrase
+        Code(510, "PRINTEZ TIP\xC3RESC $12"), // list with a phrase in it
+        Code(520, "$510 IMPRIM"),             // list of a list
     };
     const std::vector<ScoreRow> rows = {
         {"DEVIZ", "CUM TIPARESC UN DEVIZ", 4},
@@ -61,25 +61,25 @@ TEST_F(SemnifClassBook, ItemsMatchInOrderAndScoreAtTheFirstMatch) {
         {"NU, >MERGE", "IMPRIMANTA NU MERGE", 2},
         {"NU, >MERGE", "NU STIU DE CE MERGE", 0},
         {"NU, MERGE", "NU STIU DE CE MERGE", 1},
-        {"MERGE, NU", "NU MERGE", 0},                    // order counts
+        {"MERGE, NU", "NU MERGE", 0}, // order counts
         {"NU, >SE, >DESCHIDE", "PROGRAMUL NU SE DESCHIDE", 2},
-        {">CUM", "CUM FAC", 1},                          // the first word counts as next
+        {">CUM", "CUM FAC", 1}, // the first word counts as next
         {">FAC", "CUM FAC", 0},
         {"$510", "CUM PRINTEZ", 2},
         {"$510", "CUM FAC O COPIE DE SIGURAN\xDE\xC3", 4},
         {"$510, >DEVIZUL", "TIP\xC3RESC DEVIZUL", 1},
         {"$12, >ACUM", "O COPIE DE SIGURAN\xDE\xC3 ACUM", 2}, // cursor after the phrase
-        {"$12", "O COPIE DE", 0},                              // phrase cut short
+        {"$12", "O COPIE DE", 0},                             // phrase cut short
         {"$520", "IMPRIM", 1},
         {"$520", "PRINTEZ", 1},
         {"FAC, >$510", "FAC ACUM PRINTEZ", 0},
-        {"DEVIZ?", "DEVIZ?", 0},                          // the table drops "?"
+        {"DEVIZ?", "DEVIZ?", 0}, // the table drops "?"
         {"DEVIZ", "DEVIZ?", 1},
-        {"#VRB", "MERG #VRB/IND", 1},                     // tags from an annotated text
+        {"#VRB", "MERG #VRB/IND", 1}, // tags from an annotated text
         {"#VRB IND", "MERG #VRB/IND", 1},
         {"#VRB SUBJ", "MERG #VRB/IND", 0},
-        {"A,,B", "A B", 1},                               // a blank item asks nothing
-        {"", "ORICE", 7},                                  // no item: the trigger's place
+        {"A,,B", "A B", 1}, // a blank item asks nothing
+        {"", "ORICE", 7},   // no item: the trigger's place
         {" , ", "ORICE", 7},
     };
     for (const ScoreRow& row : rows) {

@@ -17,7 +17,8 @@ TEST(SemnifDictionary, KeyIsTheUpperCaseWordIn30Bytes) {
     // ă and â both become Ă; ş becomes Ş.
     EXPECT_EQ(SemanticDictionaryKey("t\xE2rg \xBA"), "T\xC3RG \xAA" + std::string(24, ' '));
     // Only the 24 bytes a splitter can give count.
-    EXPECT_EQ(SemanticDictionaryKey(std::string(40, 'a')), std::string(24, 'A') + std::string(6, ' '));
+    EXPECT_EQ(SemanticDictionaryKey(std::string(40, 'a')),
+              std::string(24, 'A') + std::string(6, ' '));
 }
 
 TEST(SemnifDictionary, WrittenClassesReadBackUnderAnySpellingOfTheCase) {

@@ -7,22 +7,32 @@ namespace velunia {
 
 const char* SemnifStatusName(SemnifStatus status) {
     switch (status) {
-    case SemnifStatus::kOk: return "kOk";
-    case SemnifStatus::kCreateFailed: return "kCreateFailed";
-    case SemnifStatus::kOpenFailed: return "kOpenFailed";
-    case SemnifStatus::kNoMemory: return "kNoMemory";
-    case SemnifStatus::kLoadFailed: return "kLoadFailed";
+    case SemnifStatus::kOk:
+        return "kOk";
+    case SemnifStatus::kCreateFailed:
+        return "kCreateFailed";
+    case SemnifStatus::kOpenFailed:
+        return "kOpenFailed";
+    case SemnifStatus::kNoMemory:
+        return "kNoMemory";
+    case SemnifStatus::kLoadFailed:
+        return "kLoadFailed";
     }
     return "SemnifStatus(?)";
 }
 
 std::string_view SemnifStatusMessage(SemnifStatus status) {
     switch (status) {
-    case SemnifStatus::kOk: return "";
-    case SemnifStatus::kCreateFailed: return "Eroare creare SEMNIF.VOC.";
-    case SemnifStatus::kOpenFailed: return "Eroare deschidere SEMNIF.VOC.";
-    case SemnifStatus::kNoMemory: return "Memorie insuficienta pentru incarcare VOC.";
-    case SemnifStatus::kLoadFailed: return "Eroare incarcare VOC.";
+    case SemnifStatus::kOk:
+        return "";
+    case SemnifStatus::kCreateFailed:
+        return "Eroare creare SEMNIF.VOC.";
+    case SemnifStatus::kOpenFailed:
+        return "Eroare deschidere SEMNIF.VOC.";
+    case SemnifStatus::kNoMemory:
+        return "Memorie insuficienta pentru incarcare VOC.";
+    case SemnifStatus::kLoadFailed:
+        return "Eroare incarcare VOC.";
     }
     return "";
 }
@@ -47,7 +57,8 @@ SemnifStatus SemanticIndex::OpenAndLoad(const std::string& path) {
     const WordListStatus loaded = VocLoadWordList(index_);
     if (loaded == WordListStatus::kOk) return SemnifStatus::kOk;
     Close();
-    return loaded == WordListStatus::kNoMemory ? SemnifStatus::kNoMemory : SemnifStatus::kLoadFailed;
+    return loaded == WordListStatus::kNoMemory ? SemnifStatus::kNoMemory
+                                               : SemnifStatus::kLoadFailed;
 }
 
 SemnifStatus SemanticIndex::SemnifOpen(std::string_view directory, MessageSink& messages) {

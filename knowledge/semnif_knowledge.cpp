@@ -20,9 +20,9 @@ void SemanticKnowledge::AttachContext(const ContextLoader& loader) {
     const ContextTables& tables = loader.tables();
     const ContextVocabularies& vocabularies = loader.vocabularies();
     auto classes = std::make_unique<SemanticClassBook>(tables.classes, tables.codesUpper);
-    auto analyser = std::make_unique<SemanticAnalyser>(vocabularies.semanticDictionary.get(),
-                                                       vocabularies.semanticDictionaryN, *classes,
-                                                       messages_);
+    auto analyser =
+        std::make_unique<SemanticAnalyser>(vocabularies.semanticDictionary.get(),
+                                           vocabularies.semanticDictionaryN, *classes, messages_);
     analyser_ = std::move(analyser);
     classes_ = std::move(classes);
 }

@@ -60,7 +60,8 @@ SemanticMeaningsResult SemanticAnalyser::SemanticMeanings(std::string_view text)
         }
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& entry : scored) result.classes.push_back(entry.second);
+        for (const auto& entry : scored)
+            result.classes.push_back(entry.second);
     }
     result.meanings = MeaningsText(result.classes);
     return result;

@@ -30,10 +30,8 @@ class SemnifMeanings : public ::testing::Test {
     ScopedTempDir dir_{"knowledge"};
     test::OpenedVoc dictionary_;
     std::vector<SemanticClass> classes_ = {
-        test::MakeClass(30, ""),
-        test::MakeClass(37, ""),
-        test::MakeClass(80, ""),
-        test::MakeClass(81, "NU, >PORNE\xAATE"),
+        test::MakeClass(30, ""),      test::MakeClass(37, ""),
+        test::MakeClass(80, ""),      test::MakeClass(81, "NU, >PORNE\xAATE"),
         test::MakeClass(12, "NIMIC"), // never met
     };
     CollectingMessageSink messages_;
@@ -48,12 +46,12 @@ TEST_F(SemnifMeanings, ClassesOfTheWordsThatQualifyByDescendingScore) {
     const std::vector<MeaningsRow> rows = {
         {"Cum tip\xE3resc un deviz?", "30 37"},
         {"cum tiparesc devizul", "30 37"},
-        {"DEVIZUL TIP\xC3RESC", "37 30"},       // upper case is looked up the same
-        {"devizul, devizul, deviz", "30"},       // each class once
-        {"Programul nu porne\xBAte", "80 81"},   // 999 has no definition
-        {"Programul porne\xBAte", "80"},         // 81 needs "NU" before it
-        {"imprimanta", "30 37"},                 // equal scores: by number
-        {"fara sens", ""},                       // 12's definition is not met
+        {"DEVIZUL TIP\xC3RESC", "37 30"},      // upper case is looked up the same
+        {"devizul, devizul, deviz", "30"},     // each class once
+        {"Programul nu porne\xBAte", "80 81"}, // 999 has no definition
+        {"Programul porne\xBAte", "80"},       // 81 needs "NU" before it
+        {"imprimanta", "30 37"},               // equal scores: by number
+        {"fara sens", ""},                     // 12's definition is not met
         {"", ""},
         {"1234 !!", ""},
     };

@@ -11,7 +11,8 @@ std::string AnnotationField(std::string_view meanings) {
     if (text.size() > kAnnotationWidth) {
         std::size_t end = kAnnotationWidth;
         if (text[end] != ' ') {
-            while (end > 0 && text[end - 1] != ' ') --end;
+            while (end > 0 && text[end - 1] != ' ')
+                --end;
         }
         text = TrimField(text.substr(0, end));
     }

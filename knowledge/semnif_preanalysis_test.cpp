@@ -32,7 +32,8 @@ TEST(SemnifPreAnalysis, EveryEntryGetsItsAnnotationAndWordCount) {
 
 TEST(SemnifAnnotationField, CutsAt150BeforeANumberThatWouldNotFit) {
     std::string meanings;
-    for (int i = 0; i < 40; ++i) meanings += (i ? " " : "") + std::to_string(1000 + i);
+    for (int i = 0; i < 40; ++i)
+        meanings += (i ? " " : "") + std::to_string(1000 + i);
     const std::string field = AnnotationField(PadField(meanings, kMeaningsWidth));
     ASSERT_EQ(field.size(), kAnnotationWidth);
     // 30 numbers take 149 characters; the 31st would be cut in two.

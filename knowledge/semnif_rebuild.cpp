@@ -12,10 +12,14 @@ namespace velunia {
 
 const char* SemnifRebuildStatusName(SemnifRebuildStatus status) {
     switch (status) {
-    case SemnifRebuildStatus::kOk: return "kOk";
-    case SemnifRebuildStatus::kResetFailed: return "kResetFailed";
-    case SemnifRebuildStatus::kReportFailed: return "kReportFailed";
-    case SemnifRebuildStatus::kIndexUpdateFailed: return "kIndexUpdateFailed";
+    case SemnifRebuildStatus::kOk:
+        return "kOk";
+    case SemnifRebuildStatus::kResetFailed:
+        return "kResetFailed";
+    case SemnifRebuildStatus::kReportFailed:
+        return "kReportFailed";
+    case SemnifRebuildStatus::kIndexUpdateFailed:
+        return "kIndexUpdateFailed";
     }
     return "SemnifRebuildStatus(?)";
 }
@@ -27,7 +31,8 @@ SemnifRebuildResult SemnifRebuild(SemanticIndex& index, std::string_view directo
     result.reset = index.SemnifReset(directory);
     if (result.reset != SemnifStatus::kOk) {
         result.status = SemnifRebuildStatus::kResetFailed;
-        if (dialog) dialog->Show(SemnifStatusMessage(result.reset), kRebuildCaption, MessageKind::kError);
+        if (dialog)
+            dialog->Show(SemnifStatusMessage(result.reset), kRebuildCaption, MessageKind::kError);
         return result;
     }
 

@@ -20,8 +20,8 @@ class SemnifRebuilding : public ::testing::Test {
                                                   {"imprimanta", {37}},
                                                   {"nu", {81}}});
         book_ = std::make_unique<SemanticClassBook>(classes_, std::span<const CodeEntry>());
-        analyser_ = std::make_unique<SemanticAnalyser>(dictionary_.h(), dictionary_.n, *book_,
-                                                       messages_);
+        analyser_ =
+            std::make_unique<SemanticAnalyser>(dictionary_.h(), dictionary_.n, *book_, messages_);
         table_.Add(16, "Cum tiparesc un deviz?");
         table_.Add(10, "Cum creez un deviz?");
         table_.Add(50, "Ce mai faceti?"); // no word with a class
@@ -35,7 +35,8 @@ class SemnifRebuilding : public ::testing::Test {
     ScopedTempDir dir_{"knowledge"};
     test::OpenedVoc dictionary_;
     std::vector<SemanticClass> classes_ = {test::MakeClass(30, ""), test::MakeClass(31, ""),
-                                           test::MakeClass(37, ""), test::MakeClass(81, "NU, >MERGE")};
+                                           test::MakeClass(37, ""),
+                                           test::MakeClass(81, "NU, >MERGE")};
     std::unique_ptr<SemanticClassBook> book_;
     std::unique_ptr<SemanticAnalyser> analyser_;
     CollectingMessageSink messages_;
@@ -49,17 +50,16 @@ TEST_F(SemnifRebuilding, IndexesEveryQuestionWithMeaningsAndWritesTheReport) {
     ASSERT_EQ(r.status, SemnifRebuildStatus::kOk);
     EXPECT_EQ(r.questions, 4u);
     EXPECT_EQ(r.indexed, 3u);
-    EXPECT_EQ(test::FileBytes(dir_.File("file_rez.txt")),
-              "16 Cum tiparesc un deviz?\r\n"
-              "    30 37\r\n"
-              "10 Cum creez un deviz?\r\n"
-              "    30 31\r\n"
-              "50 Ce mai faceti?\r\n"
-              "37 Ce fac daca imprimanta nu merge?\r\n"
-              "    81 37\r\n");
+    EXPECT_EQ(test::FileBytes(dir_.File("file_rez.txt")), "16 Cum tiparesc un deviz?\r\n"
+                                                          "    30 37\r\n"
+                                                          "10 Cum creez un deviz?\r\n"
+                                                          "    30 31\r\n"
+                                                          "50 Ce mai faceti?\r\n"
+                                                          "37 Ce fac daca imprimanta nu merge?\r\n"
+                                                          "    81 37\r\n");
     const std::vector<std::string> shown = {
-        "Semnificatii semantice:30 37", "Semnificatii semantice:30 31", "Semnificatii semantice:",
-        "Semnificatii semantice:81 37"};
+        "Semnificatii semantice:30 37", "Semnificatii semantice:30 31",
+        "Semnificatii semantice:", "Semnificatii semantice:81 37"};
     EXPECT_EQ(shown_, shown);
 
     // The rebuilt index answers with the pre-analysed table.
@@ -95,8 +95,7 @@ TEST_F(SemnifRebuilding, TheRebuiltFileOpensAtStartUp) {
 TEST_F(SemnifRebuilding, AFolderThatCannotHoldTheIndexIsReported) {
     const std::string missing = dir_.File("nu/exista");
     CollectingMessageSink dialog;
-    const SemnifRebuildResult r =
-        SemnifRebuild(index_, missing, table_, *analyser_, &dialog);
+    const SemnifRebuildResult r = SemnifRebuild(index_, missing, table_, *analyser_, &dialog);
     EXPECT_EQ(r.status, SemnifRebuildStatus::kResetFailed);
     EXPECT_EQ(r.reset, SemnifStatus::kCreateFailed);
     const std::vector<CollectingMessageSink::Message> expected = {

@@ -9,17 +9,17 @@
 namespace velunia {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::vector<std::string> Tokens(std::string_view s) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && IsBlank(s[i])) ++i;
+        while (i < s.size() && IsBlank(s[i]))
+            ++i;
         std::size_t j = i;
-        while (j < s.size() && !IsBlank(s[j])) ++j;
+        while (j < s.size() && !IsBlank(s[j]))
+            ++j;
         if (j > i) out.emplace_back(s.substr(i, j - i));
         i = j;
     }
@@ -71,7 +71,8 @@ bool ExpandBlock(const SemanticSourceBlock& block,
             if (found == lemma_forms.end() || found->second.empty()) {
                 return fail("lemma not in the spelling dictionary: " + token);
             }
-            for (const std::string& f : found->second) forms.insert(Utf8ToCp1250(f));
+            for (const std::string& f : found->second)
+                forms.insert(Utf8ToCp1250(f));
             continue;
         }
         if (token.back() == '*' && token.size() > 1) {
@@ -144,7 +145,8 @@ bool ParseSemanticSource(std::string_view utf8, SemanticSource& out, SemanticSou
             return false;
         };
         const std::size_t colon = line.find(':');
-        const std::string_view keyword = colon == std::string_view::npos ? "" : line.substr(0, colon + 1);
+        const std::string_view keyword =
+            colon == std::string_view::npos ? "" : line.substr(0, colon + 1);
         const std::string_view rest =
             colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1), kLineBlanks);
         if (StartsWith(line, "clasa ") || StartsWith(line, "grup ")) {
@@ -170,7 +172,8 @@ bool ParseSemanticSource(std::string_view utf8, SemanticSource& out, SemanticSou
         if (out.blocks.empty()) return fail("line before the first class");
         SemanticSourceBlock& block = out.blocks.back();
         if (keyword == "cuvinte:") {
-            for (std::string& token : Tokens(rest)) block.words.push_back(std::move(token));
+            for (std::string& token : Tokens(rest))
+                block.words.push_back(std::move(token));
         } else if (keyword == "implica:") {
             for (const std::string& token : Tokens(rest)) {
                 int number = 0;
@@ -211,7 +214,8 @@ std::vector<std::string> LemmaDictionaryLines(std::string_view token,
 
 std::string LemmaMarker(std::string_view token) {
     std::string marker = "@@";
-    for (char c : token) marker += c == '/' ? '|' : c; // a "/" would read as flags
+    for (char c : token)
+        marker += c == '/' ? '|' : c; // a "/" would read as flags
     return marker;
 }
 
@@ -225,8 +229,8 @@ std::string LemmaOfMarker(std::string_view line) {
 
 bool BuildSemanticVocabulary(const SemanticSource& source,
                              const std::map<std::string, std::set<std::string>>& lemma_forms,
-                             const std::vector<std::string>& word_forms,
-                             SemanticVocabulary& out, SemanticSourceError& error) {
+                             const std::vector<std::string>& word_forms, SemanticVocabulary& out,
+                             SemanticSourceError& error) {
     out = {};
     for (const SemanticSourceBlock& block : source.blocks) {
         std::set<std::string> forms;
@@ -238,8 +242,10 @@ bool BuildSemanticVocabulary(const SemanticSource& source,
         }
         std::vector<std::int16_t> classes;
         if (block.number > 0) classes.push_back(static_cast<std::int16_t>(block.number));
-        for (int n : block.implied) classes.push_back(static_cast<std::int16_t>(n));
-        for (const std::string& key : keys) out.words[key].insert(classes.begin(), classes.end());
+        for (int n : block.implied)
+            classes.push_back(static_cast<std::int16_t>(n));
+        for (const std::string& key : keys)
+            out.words[key].insert(classes.begin(), classes.end());
 
         if (block.number == 0) continue;
         if (block.definitions.empty()) {
@@ -247,7 +253,8 @@ bool BuildSemanticVocabulary(const SemanticSource& source,
             continue;
         }
         std::set<std::string> upper_keys;
-        for (const std::string& key : keys) upper_keys.insert(Upper(key));
+        for (const std::string& key : keys)
+            upper_keys.insert(Upper(key));
         std::set<std::string> written;
         for (const std::string& definition : block.definitions) {
             const std::string upper = Upper(Utf8ToCp1250(definition));
@@ -260,13 +267,15 @@ bool BuildSemanticVocabulary(const SemanticSource& source,
                 std::vector<std::string> expanded;
                 if (HasStar(variant)) {
                     for (const std::string& form : upper_keys) {
-                        if (!plain || form == Stripped(form)) expanded.push_back(ReplaceStar(variant, form));
+                        if (!plain || form == Stripped(form))
+                            expanded.push_back(ReplaceStar(variant, form));
                     }
                 } else {
                     expanded.push_back(ReplaceStar(variant, ""));
                 }
                 for (std::string& d : expanded) {
-                    if (written.insert(d).second) out.definitions.emplace_back(block.number, std::move(d));
+                    if (written.insert(d).second)
+                        out.definitions.emplace_back(block.number, std::move(d));
                 }
             }
         }

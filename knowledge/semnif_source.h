@@ -31,10 +31,10 @@
 namespace velunia {
 
 struct SemanticSourceBlock {
-    int number = 0;           // 0 for a group
-    std::string name;         // UTF-8
-    int line = 0;             // where it opens
-    std::vector<std::string> words;       // tokens as written
+    int number = 0;                 // 0 for a group
+    std::string name;               // UTF-8
+    int line = 0;                   // where it opens
+    std::vector<std::string> words; // tokens as written
     std::vector<int> implied;
     std::vector<std::string> definitions; // as written
 };
@@ -81,7 +81,7 @@ struct SemanticVocabulary {
 // form at all (a misspelt lemma or prefix).
 bool BuildSemanticVocabulary(const SemanticSource& source,
                              const std::map<std::string, std::set<std::string>>& lemma_forms,
-                             const std::vector<std::string>& word_forms,
-                             SemanticVocabulary& out, SemanticSourceError& error);
+                             const std::vector<std::string>& word_forms, SemanticVocabulary& out,
+                             SemanticSourceError& error);
 
 } // namespace velunia

@@ -46,7 +46,8 @@ class SemnifSource : public ::testing::Test {
         {Utf8(u8"@tipăresc"), {Utf8(u8"tipăresc"), Utf8(u8"tipărește")}},
         {"@deviz", {"deviz", "devizul"}},
     };
-    std::vector<std::string> word_forms_ = {"imprima", "imprimat", "imprimeu", "imprimeuri", "inel"};
+    std::vector<std::string> word_forms_ = {"imprima", "imprimat", "imprimeu", "imprimeuri",
+                                            "inel"};
 };
 
 TEST_F(SemnifSource, ReadsBlocksAndTheirLines) {
@@ -56,7 +57,8 @@ TEST_F(SemnifSource, ReadsBlocksAndTheirLines) {
     EXPECT_EQ(source_.blocks[1].number, 0);
     EXPECT_EQ(source_.blocks[1].implied, (std::vector<int>{37, 30}));
     EXPECT_EQ(source_.blocks[2].definitions.size(), 2u);
-    EXPECT_EQ(SourceLemmaTokens(source_), (std::vector<std::string>{Utf8(u8"@tipăresc"), "@deviz"}));
+    EXPECT_EQ(SourceLemmaTokens(source_),
+              (std::vector<std::string>{Utf8(u8"@tipăresc"), "@deviz"}));
 }
 
 TEST_F(SemnifSource, WordsGetTheirClassesWithAndWithoutDiacritics) {
@@ -64,14 +66,15 @@ TEST_F(SemnifSource, WordsGetTheirClassesWithAndWithoutDiacritics) {
     SemanticSourceError error;
     ASSERT_TRUE(BuildSemanticVocabulary(source_, lemmas_, word_forms_, v, error)) << error.text;
     const std::map<std::string, Classes> expected = {
-        {"tip\xE3resc", {37}}, {"tiparesc", {37}}, {"tip\xE3re\xBAte", {37}}, {"tipareste", {37}},
-        {"printez", {37}},     {"imprima", {37}},  {"imprimat", {37}},
-        {"imprimant\xE3", {37, 30}}, {"imprimanta", {37, 30}},
-        {"porne\xBAte", {81}}, {"porneste", {81}}, {"merge", {81}},
+        {"tip\xE3resc", {37}}, {"tiparesc", {37}},          {"tip\xE3re\xBAte", {37}},
+        {"tipareste", {37}},   {"printez", {37}},           {"imprima", {37}},
+        {"imprimat", {37}},    {"imprimant\xE3", {37, 30}}, {"imprimanta", {37, 30}},
+        {"porne\xBAte", {81}}, {"porneste", {81}},          {"merge", {81}},
         {"deviz", {30}},       {"devizul", {30}},
     };
     EXPECT_EQ(v.words.size(), expected.size());
-    for (const auto& [word, classes] : expected) EXPECT_EQ(v.words[word], classes) << word;
+    for (const auto& [word, classes] : expected)
+        EXPECT_EQ(v.words[word], classes) << word;
 }
 
 TEST_F(SemnifSource, DefinitionsComeUpperCaseBothWaysWithTheStarExpanded) {
@@ -116,7 +119,8 @@ TEST(SemnifSourceErrors, MalformedLinesAreReportedWithTheirLine) {
 }
 
 TEST(SemnifSourceErrors, TokensThatGiveNoFormStopTheBuild) {
-    for (const std::string text : {"clasa 5 a\ncuvinte: @necunoscut\n", "clasa 5 a\ncuvinte: zzz*\n"}) {
+    for (const std::string text :
+         {"clasa 5 a\ncuvinte: @necunoscut\n", "clasa 5 a\ncuvinte: zzz*\n"}) {
         SemanticSource source;
         SemanticSourceError error;
         ASSERT_TRUE(ParseSemanticSource(text, source, error));

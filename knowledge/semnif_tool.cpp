@@ -104,7 +104,8 @@ int Lemmas(const std::vector<std::string>& args) {
     }
     std::ofstream file(args[2], std::ios::binary | std::ios::trunc);
     file << out.size() << "\n";
-    for (const std::string& line : out) file << line << "\n";
+    for (const std::string& line : out)
+        file << line << "\n";
     return file.good() ? 0 : 1;
 }
 
@@ -175,7 +176,8 @@ int Vocabulary(const std::vector<std::string>& args) {
         std::ofstream words(args[5], std::ios::binary | std::ios::trunc);
         for (const auto& [word, list] : vocabulary.words) {
             words << Cp1250ToUtf8(word);
-            for (std::int16_t c : list) words << ' ' << c;
+            for (std::int16_t c : list)
+                words << ' ' << c;
             words << "\n";
         }
     }
@@ -195,11 +197,12 @@ int Rebuild(const std::vector<std::string>& args) {
     if (knowledge.LoadQuestionFile(dir).status != QuestionFileStatus::kOk) return 1;
     const SemnifRebuildResult result = knowledge.RebuildSemanticVocabulary(dir, &messages);
     if (result.status != SemnifRebuildStatus::kOk) {
-        std::cerr << "semniftool: rebuild failed: " << SemnifRebuildStatusName(result.status) << "\n";
+        std::cerr << "semniftool: rebuild failed: " << SemnifRebuildStatusName(result.status)
+                  << "\n";
         return 1;
     }
-    std::cout << "semniftool: " << Cp1250ToUtf8(kRebuildDoneText) << " (" << result.indexed << " of "
-              << result.questions << " questions indexed)\n";
+    std::cout << "semniftool: " << Cp1250ToUtf8(kRebuildDoneText) << " (" << result.indexed
+              << " of " << result.questions << " questions indexed)\n";
 
     // Each model question, asked as written, must get its own answer.
     knowledge.PreAnalyseQuestionTable();
@@ -253,10 +256,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
     int status = 2;
     if (!args.empty()) {
-        if (args[0] == "lemmas") status = Lemmas(rest);
-        else if (args[0] == "vocabulary") status = Vocabulary(rest);
-        else if (args[0] == "rebuild") status = Rebuild(rest);
-        else if (args[0] == "questions") status = Questions(rest);
+        if (args[0] == "lemmas")
+            status = Lemmas(rest);
+        else if (args[0] == "vocabulary")
+            status = Vocabulary(rest);
+        else if (args[0] == "rebuild")
+            status = Rebuild(rest);
+        else if (args[0] == "questions")
+            status = Questions(rest);
     }
     if (status == 2) {
         std::cerr << "usage: semniftool lemmas SOURCE DIC OUT\n"

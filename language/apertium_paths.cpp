@@ -23,11 +23,13 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? line.npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? line.npos : tab - start));
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    while (!fields.empty() && fields.back().empty()) fields.pop_back();
+    while (!fields.empty() && fields.back().empty())
+        fields.pop_back();
     return fields;
 }
 
@@ -112,8 +114,10 @@ int WalkTransducerPaths(std::string_view dump,
     int skipped = 0;
     Section section;
     auto finish = [&] {
-        if (HasCycle(section)) ++skipped;
-        else WalkSection(section, visit);
+        if (HasCycle(section))
+            ++skipped;
+        else
+            WalkSection(section, visit);
         section = Section{};
     };
     std::size_t start = 0;

@@ -13,7 +13,8 @@ namespace velunia::language {
 // a section with a cycle (the pattern section for numbers and addresses) is
 // skipped, since its paths have no end. Epsilon ("ε" or "@0@") adds nothing.
 // Returns the number of sections skipped.
-int WalkTransducerPaths(std::string_view dump,
-                        const std::function<void(const std::string& surface, const std::string& analysis)>& visit);
+int WalkTransducerPaths(
+    std::string_view dump,
+    const std::function<void(const std::string& surface, const std::string& analysis)>& visit);
 
 } // namespace velunia::language

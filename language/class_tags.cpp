@@ -14,23 +14,25 @@ struct TagMap {
 };
 
 constexpr TagMap kPartsOfSpeech[] = {
-    {"vblex", "#vrb"}, {"vbser", "#vrb"}, {"vbhaver", "#vrb"}, {"vaux", "#vrb"}, {"vbmod", "#vrb"},
-    {"n", "#sub"},     {"np", "#nume"},   {"adj", "#adj"},     {"adv", "#adv"},  {"preadv", "#adv"},
-    {"pr", "#prep"},   {"prn", "#pron"},  {"rel", "#pron"},    {"det", "#det"},  {"predet", "#det"},
-    {"cnjcoo", "#conj"}, {"cnjsub", "#conj"}, {"cnjadv", "#conj"}, {"num", "#num"}, {"ij", "#intj"},
+    {"vblex", "#vrb"},   {"vbser", "#vrb"},   {"vbhaver", "#vrb"}, {"vaux", "#vrb"},
+    {"vbmod", "#vrb"},   {"n", "#sub"},       {"np", "#nume"},     {"adj", "#adj"},
+    {"adv", "#adv"},     {"preadv", "#adv"},  {"pr", "#prep"},     {"prn", "#pron"},
+    {"rel", "#pron"},    {"det", "#det"},     {"predet", "#det"},  {"cnjcoo", "#conj"},
+    {"cnjsub", "#conj"}, {"cnjadv", "#conj"}, {"num", "#num"},     {"ij", "#intj"},
 };
 
 constexpr TagMap kFeatures[] = {
-    {"inf", "inf"}, {"pp", "prt"},  {"imp", "ipr"}, {"ger", "ger"}, {"pri", "prz"}, {"prs", "cnj"},
-    {"pii", "imf"}, {"ifi", "pps"}, {"pmp", "mpf"}, {"pper", "mpf"}, {"p1", "p1"},  {"p2", "p2"},
-    {"p3", "p3"},   {"sg", "sg"},   {"pl", "pl"},   {"f", "f"},     {"m", "m"},     {"nt", "n"},
-    {"mf", "m/f"},  {"mn", "m/n"},  {"fn", "f/n"},  {"mfn", "m/f/n"}, {"def", "art"}, {"ind", "nea"},
+    {"inf", "inf"}, {"pp", "prt"},    {"imp", "ipr"}, {"ger", "ger"}, {"pri", "prz"},
+    {"prs", "cnj"}, {"pii", "imf"},   {"ifi", "pps"}, {"pmp", "mpf"}, {"pper", "mpf"},
+    {"p1", "p1"},   {"p2", "p2"},     {"p3", "p3"},   {"sg", "sg"},   {"pl", "pl"},
+    {"f", "f"},     {"m", "m"},       {"nt", "n"},    {"mf", "m/f"},  {"mn", "m/n"},
+    {"fn", "f/n"},  {"mfn", "m/f/n"}, {"def", "art"}, {"ind", "nea"},
 };
 
 // Order of features inside a class text: the clitic moods first.
-constexpr std::string_view kFeatureOrder[] = {"ipr", "prt", "inf", "ger", "prz", "cnj", "imf", "pps", "mpf",
-                                              "p1",  "p2",  "p3",  "f",   "m",   "n",   "sg",  "pl",
-                                              "art", "nea"};
+constexpr std::string_view kFeatureOrder[] = {"ipr", "prt", "inf", "ger", "prz", "cnj", "imf",
+                                              "pps", "mpf", "p1",  "p2",  "p3",  "f",   "m",
+                                              "n",   "sg",  "pl",  "art", "nea"};
 
 std::string_view Lookup(const TagMap* begin, const TagMap* end, std::string_view tag) {
     for (const TagMap* m = begin; m != end; ++m)
@@ -56,7 +58,8 @@ WordClass ClassOfAnalysis(std::string_view analysis) {
         if (close == std::string_view::npos) break;
         const std::string_view tag = analysis.substr(at + 1, close - at - 1);
         if (first) {
-            out.pos = std::string(Lookup(std::begin(kPartsOfSpeech), std::end(kPartsOfSpeech), tag));
+            out.pos =
+                std::string(Lookup(std::begin(kPartsOfSpeech), std::end(kPartsOfSpeech), tag));
             first = false;
         } else {
             const std::string_view text = Lookup(std::begin(kFeatures), std::end(kFeatures), tag);

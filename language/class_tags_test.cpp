@@ -7,7 +7,8 @@ namespace {
 
 std::vector<std::string> Classes(std::initializer_list<const char*> analyses) {
     std::vector<WordClass> classes;
-    for (const char* a : analyses) classes.push_back(ClassOfAnalysis(a));
+    for (const char* a : analyses)
+        classes.push_back(ClassOfAnalysis(a));
     return ClassTexts(classes);
 }
 
@@ -24,11 +25,13 @@ TEST(ClassTags, OneTextPerPartOfSpeechCliticMoodFirst) {
         {{"da<adv>", "da<vblex><inf>"}, {"#adv", "#vrb/inf"}},
         {{"ceva<unknowntag>"}, {}},
     };
-    for (const Row& r : rows) EXPECT_EQ(Classes(r.analyses), r.texts) << *r.analyses.begin();
+    for (const Row& r : rows)
+        EXPECT_EQ(Classes(r.analyses), r.texts) << *r.analyses.begin();
 }
 
 TEST(ClassTags, TextsAreCutToTheClassField) {
-    const auto texts = Classes({"x<vblex><imp><pp><inf><ger><pri><prs><pii><ifi><pmp><p1><p2><p3><sg><pl>"});
+    const auto texts =
+        Classes({"x<vblex><imp><pp><inf><ger><pri><prs><pii><ifi><pmp><p1><p2><p3><sg><pl>"});
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_LE(texts[0].size(), kClassFieldWidth);
     EXPECT_EQ(texts[0].substr(0, 8), "#vrb/ipr");

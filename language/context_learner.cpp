@@ -64,7 +64,8 @@ ContextLearner::ContextLearner(const std::vector<DictionaryRecord>& dictionary,
     // of one key's records (contextdat sorts so).
     std::vector<std::string> lines;
     lines.reserve(dictionary.size());
-    for (const DictionaryRecord& r : dictionary) lines.push_back(FormatRecord(r));
+    for (const DictionaryRecord& r : dictionary)
+        lines.push_back(FormatRecord(r));
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
         return a.compare(0, kDictionaryKeyWidth, b, 0, kDictionaryKeyWidth) < 0;
     });
@@ -86,11 +87,12 @@ void ContextLearner::SetWordLists(std::string_view cp1250Lines) {
         // word once that phrase is found on the side, which the windows here
         // do not show: such a list is not offered. One naming a list never
         // holds (found codes are phrases) and is passed over.
-        const bool namesPhrase = std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) {
-            if (t.front() != '$') return false;
-            const int code = CodeNumber(CodeDigits(std::string_view(t).substr(1)));
-            return code >= 0 && code < kFirstListCode;
-        });
+        const bool namesPhrase =
+            std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) {
+                if (t.front() != '$') return false;
+                const int code = CodeNumber(CodeDigits(std::string_view(t).substr(1)));
+                return code >= 0 && code < kFirstListCode;
+            });
         if (namesPhrase) continue;
         for (const std::string& word : tokens) {
             if (word.front() == '$') continue;
@@ -120,8 +122,9 @@ std::uint32_t ContextLearner::FeatureId(const std::string& left, const std::stri
 // (as restoration would write it: the candidate spelt so, else the first),
 // and the words of ambiguous keys are collected with their windows.
 class ContextLearner::Judge final : public AmbiguousWordJudge {
-public:
-    Judge(ContextLearner& learner, std::string_view original) : learner_(learner), original_(original) {}
+  public:
+    Judge(ContextLearner& learner, std::string_view original)
+        : learner_(learner), original_(original) {}
 
     std::string Decide(const TextWords& words, int index, const ContextWindow& window) override {
         const TextWord& word = words[index];
@@ -134,11 +137,12 @@ public:
                 chosen = words.Form(r);
                 break;
             }
-        if (word.tail.empty()) learner_.AddOccurrence(std::string(TrimField(word.key)), truth, window);
+        if (word.tail.empty())
+            learner_.AddOccurrence(std::string(TrimField(word.key)), truth, window);
         return chosen;
     }
 
-private:
+  private:
     ContextLearner& learner_;
     std::string_view original_;
 };
@@ -175,8 +179,7 @@ void ContextLearner::AddOccurrence(const std::string& key, const std::string& tr
         f.push_back(FeatureId(l1, ""));
         if (c - 2 >= 1 && UsableWord(word(c - 2)))
             f.push_back(FeatureId("<" + word(c - 2) + ", " + l1, ""));
-        if (c + 1 <= n && UsableWord(word(c + 1)))
-            f.push_back(FeatureId(l1, ">" + word(c + 1)));
+        if (c + 1 <= n && UsableWord(word(c + 1))) f.push_back(FeatureId(l1, ">" + word(c + 1)));
     }
     if (c + 1 <= n && UsableWord(word(c + 1))) {
         const std::string r1 = ">" + word(c + 1);
@@ -196,7 +199,8 @@ void ContextLearner::AddOccurrence(const std::string& key, const std::string& tr
     if (c + 1 <= n) listItems(c + 1, ">");
     auto classItems = [&](int k, const char* side) {
         std::vector<std::string> tags;
-        for (const std::string& tag : window.Tags(k)) tags.emplace_back(TrimField(tag));
+        for (const std::string& tag : window.Tags(k))
+            tags.emplace_back(TrimField(tag));
         std::set<std::string> items;
         ClassItems(tags, items);
         for (const std::string& item : items)

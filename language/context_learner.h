@@ -47,8 +47,8 @@ inline constexpr std::size_t kContextConditionWidth = 100;
 struct LearnOptions {
     std::size_t maxEntries = kMaxContextEntries;
     std::size_t maxCases = kMaxContextCases;
-    int minGain = 2;          // words a case must correct, net
-    int minSupport = 3;       // words a case must hold for
+    int minGain = 2;           // words a case must correct, net
+    int minSupport = 3;        // words a case must hold for
     double minPrecision = 0.6; // share of the words it holds for that it gets right
     // A word written without diacritics counts this many times: a plain word
     // that restoration spoils is a worse fault (the user typed it right) than
@@ -75,23 +75,24 @@ struct ContextEntryDraft {
     std::string key;
     std::string defaultForm;
     std::vector<ContextCase> cases;
-    long occurrences = 0; // corpus words of the key
-    long gain = 0;        // words the cases correct beyond the default, on the corpus
+    long occurrences = 0;  // corpus words of the key
+    long gain = 0;         // words the cases correct beyond the default, on the corpus
     long weightedGain = 0; // the same, plain words weighing plainWeight
 };
 
 struct LearnReport {
-    long ambiguousWords = 0;    // corpus words of keys with several spellings
-    long unknownSpelling = 0;   // of those, spelt in a way the dictionary lacks
-    long keysSeen = 0;          // ambiguous keys the corpus has
-    long defaultCorrect = 0;    // words the default alone gets right (all ambiguous keys)
-    long learnedCorrect = 0;    // words the table gets right (keys with an entry), plus defaults elsewhere
+    long ambiguousWords = 0;  // corpus words of keys with several spellings
+    long unknownSpelling = 0; // of those, spelt in a way the dictionary lacks
+    long keysSeen = 0;        // ambiguous keys the corpus has
+    long defaultCorrect = 0;  // words the default alone gets right (all ambiguous keys)
+    long learnedCorrect =
+        0; // words the table gets right (keys with an entry), plus defaults elsewhere
     std::size_t entries = 0;
     std::size_t cases = 0;
 };
 
 class ContextLearner {
-public:
+  public:
     ContextLearner(const std::vector<DictionaryRecord>& dictionary, LearnOptions options);
 
     // Word lists the conditions may name: "code word word ..." lines (codes
@@ -109,7 +110,7 @@ public:
     // The table, keys ordered by their gain, at most maxEntries.
     std::vector<ContextEntryDraft> Learn(LearnReport& report) const;
 
-private:
+  private:
     struct KeyInfo {
         std::vector<std::string> forms; // distinct spellings, lower case, dictionary order
     };

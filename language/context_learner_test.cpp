@@ -8,8 +8,11 @@ namespace velunia::language {
 namespace {
 
 std::vector<DictionaryRecord> Dictionary() {
-    return {{"ca", "ca", "#adv"}, {"ca", "că", "#conj"}, {"sa", "să", "#conj"},
-            {"fisier", "fişier", "#sub/n/sg/nea"}, {"sterge", "şterge", "#vrb/inf/prz/p3/sg"}};
+    return {{"ca", "ca", "#adv"},
+            {"ca", "că", "#conj"},
+            {"sa", "să", "#conj"},
+            {"fisier", "fişier", "#sub/n/sg/nea"},
+            {"sterge", "şterge", "#vrb/inf/prz/p3/sg"}};
 }
 
 TEST(ContextLearner, LearnsCasesThatCorrectTheDefault) {
@@ -17,9 +20,12 @@ TEST(ContextLearner, LearnsCasesThatCorrectTheDefault) {
     options.plainWeight = 1;
     ContextLearner learner(Dictionary(), options);
     std::string corpus;
-    for (int i = 0; i < 6; ++i) corpus += U8(u8"Ştiu că merge. Merge ca un fişier.\n");
-    for (int i = 0; i < 4; ++i) corpus += U8(u8"Cred că şterge tot\n");
-    for (int i = 0; i < 3; ++i) corpus += U8(u8"Merge ca vântul\n");
+    for (int i = 0; i < 6; ++i)
+        corpus += U8(u8"Ştiu că merge. Merge ca un fişier.\n");
+    for (int i = 0; i < 4; ++i)
+        corpus += U8(u8"Cred că şterge tot\n");
+    for (int i = 0; i < 3; ++i)
+        corpus += U8(u8"Merge ca vântul\n");
     learner.AddLines(corpus);
     LearnReport report;
     const auto entries = learner.Learn(report);
@@ -32,7 +38,8 @@ TEST(ContextLearner, LearnsCasesThatCorrectTheDefault) {
     EXPECT_EQ(ca.cases[0].form, "ca");
     EXPECT_EQ(report.ambiguousWords, 19);
     EXPECT_EQ(report.defaultCorrect, 10);
-    EXPECT_EQ(report.learnedCorrect, 19); // "ca" before "un" / "vantul" vs "că" after "stiu" / "cred"
+    EXPECT_EQ(report.learnedCorrect,
+              19); // "ca" before "un" / "vantul" vs "că" after "stiu" / "cred"
     EXPECT_LE(ca.cases.size(), kMaxContextCases);
 
     const std::string lines = FormatContextLines(entries);
@@ -79,11 +86,14 @@ TEST(ContextLearner, WordListsJoinNeighboursTooRareAlone) {
     for (const auto& row : rows) {
         LearnOptions options;
         options.plainWeight = 1;
-        ContextLearner learner({{"muta", "muta", "#vrb/inf"}, {"muta", "mută", "#vrb/prz/p3/sg"}}, options);
+        ContextLearner learner({{"muta", "muta", "#vrb/inf"}, {"muta", "mută", "#vrb/prz/p3/sg"}},
+                               options);
         learner.SetWordLists(row.lists);
         std::string corpus;
-        for (int i = 0; i < 6; ++i) corpus += U8(u8"Ea mută fişierul\n");
-        for (const char8_t* modal : {u8"Pot", u8"Poţi", u8"Puteţi", u8"Vei"}) corpus += U8(modal) + U8(u8" muta fişierul\n");
+        for (int i = 0; i < 6; ++i)
+            corpus += U8(u8"Ea mută fişierul\n");
+        for (const char8_t* modal : {u8"Pot", u8"Poţi", u8"Puteţi", u8"Vei"})
+            corpus += U8(modal) + U8(u8" muta fişierul\n");
         learner.AddLines(corpus);
         LearnReport report;
         const auto entries = learner.Learn(report);
@@ -103,8 +113,10 @@ TEST(ContextLearner, WordsBeforeTheWordAreSeenAsRestored) {
     options.plainWeight = 1;
     ContextLearner learner(Dictionary(), options);
     std::string corpus;
-    for (int i = 0; i < 4; ++i) corpus += U8(u8"mereu să ca el\n");
-    for (int i = 0; i < 6; ++i) corpus += U8(u8"cred că el vine\n");
+    for (int i = 0; i < 4; ++i)
+        corpus += U8(u8"mereu să ca el\n");
+    for (int i = 0; i < 6; ++i)
+        corpus += U8(u8"cred că el vine\n");
     learner.AddLines(corpus);
     LearnReport report;
     const auto entries = learner.Learn(report);
@@ -132,7 +144,8 @@ TEST(ContextLearner, WindowStopsAtTheSentenceStart) {
     ContextLearner learner(Dictionary(), options);
     std::string corpus;
     // "ştiu" stands before the full stop: a left-word case must not use it.
-    for (int i = 0; i < 5; ++i) corpus += U8(u8"ştiu. ca un\nştiu că\n");
+    for (int i = 0; i < 5; ++i)
+        corpus += U8(u8"ştiu. ca un\nştiu că\n");
     learner.AddLines(corpus);
     LearnReport report;
     for (const ContextEntryDraft& e : learner.Learn(report))
@@ -145,8 +158,10 @@ TEST(ContextLearner, WindowStopsAtTheSentenceStart) {
 TEST(ContextLearner, LabelsAndChanceWordsAreNotLearnedFrom) {
     // Two-word labels say "că"; only sentences count.
     std::string labels;
-    for (int i = 0; i < 9; ++i) labels += U8(u8"ştiu că\n");
-    for (int i = 0; i < 4; ++i) labels += U8(u8"merge ca un fişier\n");
+    for (int i = 0; i < 9; ++i)
+        labels += U8(u8"ştiu că\n");
+    for (int i = 0; i < 4; ++i)
+        labels += U8(u8"merge ca un fişier\n");
     ContextLearner learner(Dictionary(), LearnOptions{});
     learner.AddLines(labels);
     LearnReport report;
@@ -162,15 +177,19 @@ TEST(ContextLearner, LabelsAndChanceWordsAreNotLearnedFrom) {
     } rows[] = {{5, false}, {25, true}};
     for (const auto& row : rows) {
         std::string corpus;
-        for (int i = 0; i < 6 * row.repeats; ++i) corpus += U8(u8"merge ca un fişier\n");
-        for (int i = 0; i < row.repeats; ++i) corpus += U8(u8"cred că el vrea tot\n");
-        for (int i = 0; i < row.repeats; ++i) corpus += U8(u8"zic că ea are tot\n");
+        for (int i = 0; i < 6 * row.repeats; ++i)
+            corpus += U8(u8"merge ca un fişier\n");
+        for (int i = 0; i < row.repeats; ++i)
+            corpus += U8(u8"cred că el vrea tot\n");
+        for (int i = 0; i < row.repeats; ++i)
+            corpus += U8(u8"zic că ea are tot\n");
         ContextLearner distant(Dictionary(), LearnOptions{});
         distant.AddLines(corpus);
         const auto entries = distant.Learn(report);
         ASSERT_EQ(entries.size(), 1u) << row.repeats;
         bool found = false;
-        for (const ContextCase& c : entries[0].cases) found |= c.right == "tot";
+        for (const ContextCase& c : entries[0].cases)
+            found |= c.right == "tot";
         EXPECT_EQ(found, row.distantCase) << row.repeats;
     }
 }

@@ -19,7 +19,8 @@ int RunContextsStep(const StepArgs& args) {
     const std::vector<DictionaryRecord> dictionary = ParseRecords(Utf8ToCp1250(text));
     LearnOptions options;
     if (!args.Get("limit").empty()) options.maxEntries = std::stoul(args.Get("limit"));
-    if (!args.Get("plain-weight").empty()) options.plainWeight = std::stoi(args.Get("plain-weight"));
+    if (!args.Get("plain-weight").empty())
+        options.plainWeight = std::stoi(args.Get("plain-weight"));
     ContextLearner learner(dictionary, options);
     if (!args.Get("codes").empty()) {
         if (ReadWholeFile(args.Get("codes"), text) != FileStatus::kOk) {
@@ -41,8 +42,9 @@ int RunContextsStep(const StepArgs& args) {
         return 1;
     }
     std::cout << "contexts: " << report.entries << " entries, " << report.cases << " cases; "
-              << report.ambiguousWords << " corpus words of " << report.keysSeen << " ambiguous keys ("
-              << report.unknownSpelling << " spelt otherwise); right on the corpus: " << report.defaultCorrect
+              << report.ambiguousWords << " corpus words of " << report.keysSeen
+              << " ambiguous keys (" << report.unknownSpelling
+              << " spelt otherwise); right on the corpus: " << report.defaultCorrect
               << " by the most frequent spelling, " << report.learnedCorrect << " with the table\n";
     return 0;
 }

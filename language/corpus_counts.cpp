@@ -32,9 +32,7 @@ void CorpusCounts::AddLines(std::string_view utf8Lines) {
 std::uint32_t CorpusCounts::Form(const std::string& lowerForm) const {
     return Get(forms, lowerForm);
 }
-std::uint32_t CorpusCounts::Key(const std::string& key) const {
-    return Get(keys, key);
-}
+std::uint32_t CorpusCounts::Key(const std::string& key) const { return Get(keys, key); }
 std::uint32_t CorpusCounts::NameInside(const std::string& form) const {
     return Get(namesInside, form);
 }

@@ -9,9 +9,10 @@
 namespace velunia::language {
 
 struct CorpusCounts {
-    std::unordered_map<std::string, std::uint32_t> forms;      // lower-case form -> count
-    std::unordered_map<std::string, std::uint32_t> keys;       // key -> count
-    std::unordered_map<std::string, std::uint32_t> namesInside; // capitalised form, not first in its sentence
+    std::unordered_map<std::string, std::uint32_t> forms; // lower-case form -> count
+    std::unordered_map<std::string, std::uint32_t> keys;  // key -> count
+    std::unordered_map<std::string, std::uint32_t>
+        namesInside; // capitalised form, not first in its sentence
     std::uint64_t words = 0;
 
     // Adds the words of UTF-8 corpus lines.

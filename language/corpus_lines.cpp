@@ -18,9 +18,9 @@ bool AllLetters(std::string_view word) {
 // English (untranslated text in manuals, commands in catalogues), however many
 // of its words Romanian borrowed.
 bool IsEnglishMarker(std::string_view lower) {
-    static constexpr std::string_view kMarkers[] = {"the", "of",   "and",  "to",   "is",    "you", "your",
-                                                    "this", "that", "with", "be",   "it",    "from", "by",
-                                                    "for", "on",   "or",   "will", "which", "can", "not"};
+    static constexpr std::string_view kMarkers[] = {
+        "the", "of",   "and", "to",  "is", "you", "your", "this",  "that", "with", "be",
+        "it",  "from", "by",  "for", "on", "or",  "will", "which", "can",  "not"};
     for (std::string_view m : kMarkers)
         if (lower == m) return true;
     return false;

@@ -20,18 +20,19 @@ enum class LineVerdict {
     kGood,
     kTooFewWords,      // fewer than kMinLineWords words of letters
     kNotRomanian,      // too few of its words are known Romanian forms
-    kMissingDiacritic, // a word is spelt without a diacritic that every form of it has, or in the old spelling
+    kMissingDiacritic, // a word is spelt without a diacritic that every form of it has, or in the
+                       // old spelling
 };
 
 inline constexpr std::size_t kMinLineWords = 2;
 
 class LineJudge {
-public:
+  public:
     explicit LineJudge(const FormTable& forms);
     // `line` is Windows-1250.
     LineVerdict Judge(std::string_view line) const;
 
-private:
+  private:
     std::unordered_set<std::string> keys_;  // keys of every form
     std::unordered_set<std::string> known_; // every form, lower case
 };

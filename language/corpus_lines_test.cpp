@@ -27,7 +27,8 @@ TEST(CorpusLines, JudgesLines) {
         {"Deschis", LineVerdict::kTooFewWords},
         {"12 34", LineVerdict::kTooFewWords},
     };
-    for (const Row& r : rows) EXPECT_EQ(judge.Judge(r.line), r.verdict) << r.line;
+    for (const Row& r : rows)
+        EXPECT_EQ(judge.Judge(r.line), r.verdict) << r.line;
 }
 
 TEST(CorpusLines, HeldOutLinesAreStable) {
@@ -36,7 +37,8 @@ TEST(CorpusLines, HeldOutLinesAreStable) {
     EXPECT_FALSE(IsHeldOut("orice", 0));
     EXPECT_TRUE(IsHeldOut("orice", 100));
     int held = 0;
-    for (int i = 0; i < 1000; ++i) held += IsHeldOut("linia " + std::to_string(i), 10);
+    for (int i = 0; i < 1000; ++i)
+        held += IsHeldOut("linia " + std::to_string(i), 10);
     EXPECT_GT(held, 60);
     EXPECT_LT(held, 140);
 }

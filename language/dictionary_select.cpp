@@ -13,7 +13,7 @@ namespace velunia::language {
 namespace {
 
 struct Spelling {
-    std::string form;           // as stored (a name keeps its capital)
+    std::string form; // as stored (a name keeps its capital)
     const FormInfo* info = nullptr;
     std::uint32_t count = 0;    // corpus count of the lower-case form, or of the name
     std::uint64_t weighted = 0; // the count, plain spellings weighing more
@@ -34,7 +34,7 @@ struct KeyChoice {
 // How the endings of corpus words are spelt: for the last 2 to 4 letters of
 // a key, how often each spelling of that ending occurs.
 class EndingModel {
-public:
+  public:
     explicit EndingModel(const CorpusCounts& counts) {
         for (const auto& [form, n] : counts.forms) {
             const std::string key = WordKey(form);
@@ -52,12 +52,13 @@ public:
             const auto it = table_.find(key.substr(key.size() - len));
             if (it == table_.end() || it->second.total < 20) continue;
             const auto e = it->second.endings.find(lowerForm.substr(lowerForm.size() - len));
-            return e == it->second.endings.end() ? 0.0 : double(e->second) / double(it->second.total);
+            return e == it->second.endings.end() ? 0.0
+                                                 : double(e->second) / double(it->second.total);
         }
         return HasDiacritic(lowerForm) ? 0.0 : 0.5; // nothing known: the plain spelling
     }
 
-private:
+  private:
     struct Row {
         std::uint64_t total = 0;
         std::unordered_map<std::string, std::uint64_t> endings;
@@ -68,7 +69,9 @@ private:
 bool IsCliticStemClass(const FormInfo* info) {
     if (!info) return false;
     for (const std::string& c : info->classes)
-        if (c.rfind("#vrb/ipr", 0) == 0 || c.rfind("#vrb/prt", 0) == 0 || c.rfind("#vrb/inf", 0) == 0) return true;
+        if (c.rfind("#vrb/ipr", 0) == 0 || c.rfind("#vrb/prt", 0) == 0 ||
+            c.rfind("#vrb/inf", 0) == 0)
+            return true;
     return false;
 }
 
@@ -79,8 +82,8 @@ bool IsCliticStemClass(const FormInfo* info) {
 bool FinalAOtherForm(const std::string& a, const std::string& b) {
     if (a.size() != b.size() || a.size() < 2) return false;
     const auto finalA = [](char c) { return c == 'a' || c == "ă"[0]; };
-    return a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 && a.back() != b.back() && finalA(a.back()) &&
-           finalA(b.back());
+    return a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 && a.back() != b.back() &&
+           finalA(a.back()) && finalA(b.back());
 }
 
 std::string PadTo(std::string text, std::size_t width) {
@@ -90,21 +93,24 @@ std::string PadTo(std::string text, std::size_t width) {
 
 std::size_t CommonPrefix(const std::string& a, const std::string& b) {
     std::size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
     return n;
 }
 
 // The spellings of one key, case variants merged.
 std::vector<Spelling> SpellingsOf(const std::vector<std::string>& forms, const FormTable& table,
-                                  const CorpusCounts& counts, const std::string& key, const EndingModel& endings,
-                                  std::uint32_t plainWeight) {
+                                  const CorpusCounts& counts, const std::string& key,
+                                  const EndingModel& endings, std::uint32_t plainWeight) {
     std::map<std::string, std::vector<const std::string*>> byLower;
-    for (const std::string& f : forms) byLower[LowerWord(f)].push_back(&f);
+    for (const std::string& f : forms)
+        byLower[LowerWord(f)].push_back(&f);
     std::vector<Spelling> out;
     for (const auto& [lower, variants] : byLower) {
         const std::string* common = nullptr;
         const std::string* name = nullptr;
-        for (const std::string* v : variants) (*v == lower ? common : name) = v;
+        for (const std::string* v : variants)
+            (*v == lower ? common : name) = v;
         Spelling s;
         s.count = counts.Form(lower);
         s.prior = endings.Share(key, lower) * (HasDiacritic(lower) ? 1 : plainWeight);
@@ -121,9 +127,11 @@ std::vector<Spelling> SpellingsOf(const std::vector<std::string>& forms, const F
         s.info = table.Find(s.form);
         out.push_back(std::move(s));
     }
-    for (Spelling& s : out) s.weighted = HasDiacritic(s.form) ? s.count : s.count * plainWeight;
+    for (Spelling& s : out)
+        s.weighted = HasDiacritic(s.form) ? s.count : s.count * plainWeight;
     std::sort(out.begin(), out.end(), [](const Spelling& a, const Spelling& b) {
-        return std::tie(b.weighted, b.prior, a.name, a.form) < std::tie(a.weighted, a.prior, b.name, b.form);
+        return std::tie(b.weighted, b.prior, a.name, a.form) <
+               std::tie(a.weighted, a.prior, b.name, b.form);
     });
     return out;
 }
@@ -131,7 +139,8 @@ std::vector<Spelling> SpellingsOf(const std::vector<std::string>& forms, const F
 } // namespace
 
 std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const CorpusCounts& counts,
-                                               const SelectionOptions& options, SelectionReport& report) {
+                                               const SelectionOptions& options,
+                                               SelectionReport& report) {
     report = SelectionReport{};
     report.corpusWords = counts.words;
     const EndingModel endings(counts);
@@ -142,15 +151,18 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
     }
 
     std::vector<std::string> seenKeys;
-    for (const auto& [key, n] : counts.keys) seenKeys.push_back(key);
+    for (const auto& [key, n] : counts.keys)
+        seenKeys.push_back(key);
     std::sort(seenKeys.begin(), seenKeys.end());
 
     std::vector<KeyChoice> choices;
     for (const auto& [key, forms] : byKey) {
         if (key.size() > kWordWidth) continue;
-        std::vector<Spelling> spellings = SpellingsOf(forms, table, counts, key, endings, options.plainWeight);
+        std::vector<Spelling> spellings =
+            SpellingsOf(forms, table, counts, key, endings, options.plainWeight);
         bool anyDiacritic = false;
-        for (const Spelling& s : spellings) anyDiacritic |= HasDiacritic(s.form);
+        for (const Spelling& s : spellings)
+            anyDiacritic |= HasDiacritic(s.form);
 
         KeyChoice choice;
         choice.key = key;
@@ -158,11 +170,13 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
         choice.seen = choice.count > 0;
         const bool hyphenated = key.find('-') != std::string::npos;
         bool handKept = false;
-        for (const Spelling& s : spellings) handKept |= options.keep.count(s.form) > 0;
+        for (const Spelling& s : spellings)
+            handKept |= options.keep.count(s.form) > 0;
         if (hyphenated && !choice.seen && !handKept) continue; // stem and tail restore the rest
 
         bool hasCommon = false;
-        for (const Spelling& s : spellings) hasCommon |= !s.name;
+        for (const Spelling& s : spellings)
+            hasCommon |= !s.name;
         for (std::size_t i = 0; i < spellings.size(); ++i) {
             const Spelling& s = spellings[i];
             if (options.drop.count(s.form)) {
@@ -177,20 +191,26 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
                 report.namesDropped += anyDiacritic;
                 continue;
             }
-            const bool rareMarked = s.info && (s.info->sources & kMarkedRare) && !(s.info->sources & kFromThesaurus);
+            const bool rareMarked =
+                s.info && (s.info->sources & kMarkedRare) && !(s.info->sources & kFromThesaurus);
             if (choice.seen) {
                 const bool first = choice.kept.empty() && s.count > 0;
-                const bool frequent = s.count >= options.minCount && s.count >= options.minShare * choice.count;
-                const bool offered = s.count == 0 && choice.count < options.fewOccurrences && !rareMarked && !s.name;
-                const bool otherForm = !choice.kept.empty() && !rareMarked && !s.name &&
-                                       FinalAOtherForm(LowerWord(s.form), LowerWord(choice.kept.front().form));
+                const bool frequent =
+                    s.count >= options.minCount && s.count >= options.minShare * choice.count;
+                const bool offered =
+                    s.count == 0 && choice.count < options.fewOccurrences && !rareMarked && !s.name;
+                const bool otherForm =
+                    !choice.kept.empty() && !rareMarked && !s.name &&
+                    FinalAOtherForm(LowerWord(s.form), LowerWord(choice.kept.front().form));
                 if (first || frequent || offered || otherForm) {
                     choice.kept.push_back(s);
                 } else if (anyDiacritic) {
                     ++report.rareDropped;
-                    if (report.rareExamples.size() < 400 && choice.count >= 20 && !choice.kept.empty())
-                        report.rareExamples.push_back(choice.kept[0].form + " " + std::to_string(choice.kept[0].count) +
-                                                      " / " + s.form + " " + std::to_string(s.count));
+                    if (report.rareExamples.size() < 400 && choice.count >= 20 &&
+                        !choice.kept.empty())
+                        report.rareExamples.push_back(choice.kept[0].form + " " +
+                                                      std::to_string(choice.kept[0].count) + " / " +
+                                                      s.form + " " + std::to_string(s.count));
                 }
             } else if (!rareMarked || i == 0) {
                 choice.kept.push_back(s);
@@ -199,10 +219,12 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
         std::stable_partition(choice.kept.begin(), choice.kept.end(),
                               [&](const Spelling& s) { return options.first.count(s.form) > 0; });
         bool keptDiacritic = false;
-        for (const Spelling& s : choice.kept) keptDiacritic |= HasDiacritic(s.form);
+        for (const Spelling& s : choice.kept)
+            keptDiacritic |= HasDiacritic(s.form);
         if (!anyDiacritic || !keptDiacritic) {
             // No record needed, unless a seen verb form must carry a clitic tail.
-            if (choice.kept.size() == 1 && choice.seen && !hyphenated && IsCliticStemClass(choice.kept[0].info)) {
+            if (choice.kept.size() == 1 && choice.seen && !hyphenated &&
+                IsCliticStemClass(choice.kept[0].info)) {
                 choice.plainStem = true;
                 choices.push_back(std::move(choice));
             }
@@ -239,7 +261,8 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
         std::vector<DictionaryRecord> mine;
         for (const Spelling& s : c.kept) {
             const std::vector<std::string> none{std::string()};
-            const std::vector<std::string>& classes = s.info && !s.info->classes.empty() ? s.info->classes : none;
+            const std::vector<std::string>& classes =
+                s.info && !s.info->classes.empty() ? s.info->classes : none;
             for (const std::string& cls : classes) {
                 if (mine.size() < kCandidatesPerWord) mine.push_back({c.key, s.form, cls});
             }
@@ -248,20 +271,25 @@ std::vector<DictionaryRecord> SelectDictionary(const FormTable& table, const Cor
             if (tier(c) == 2) ++report.unseenLeftOut;
             continue;
         }
-        if (tier(c) == 0) ++report.seenKept;
-        else if (tier(c) == 1) ++report.plainStemsKept;
-        else ++report.unseenKept;
+        if (tier(c) == 0)
+            ++report.seenKept;
+        else if (tier(c) == 1)
+            ++report.plainStemsKept;
+        else
+            ++report.unseenKept;
         report.ambiguousKept += c.kept.size() > 1;
         report.hyphenatedKept += c.key.find('-') != std::string::npos;
         report.corpusWordsCovered += c.count;
-        for (DictionaryRecord& r : mine) records.push_back(std::move(r));
+        for (DictionaryRecord& r : mine)
+            records.push_back(std::move(r));
     }
 
     // Ascending by the blank-padded key, as restoration's halving search
     // needs; the spellings of one key keep their order.
-    std::stable_sort(records.begin(), records.end(), [](const DictionaryRecord& a, const DictionaryRecord& b) {
-        return PadTo(a.key, kWordWidth) < PadTo(b.key, kWordWidth);
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const DictionaryRecord& a, const DictionaryRecord& b) {
+                         return PadTo(a.key, kWordWidth) < PadTo(b.key, kWordWidth);
+                     });
     report.records = records.size();
     return records;
 }

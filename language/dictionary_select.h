@@ -55,7 +55,8 @@ struct SelectionOptions {
     // Spellings without diacritics count this many times when the spellings of
     // a key are ordered: spoiling a word the user typed right is the worse fault.
     std::uint32_t plainWeight = 3;
-    std::unordered_set<std::string> keep; // spellings always kept (Windows-1250); added when no source has them
+    std::unordered_set<std::string>
+        keep; // spellings always kept (Windows-1250); added when no source has them
     std::unordered_set<std::string> drop; // spellings never kept
     // Kept spellings that go first among their key's: words common in what
     // users type though the corpus lacks them ("aş" beside the card "as").
@@ -67,21 +68,22 @@ struct SelectionReport {
     std::size_t keysSeen = 0;          // of those, keys the corpus has
     std::size_t seenKept = 0;
     std::size_t unseenKept = 0;
-    std::size_t unseenLeftOut = 0;      // left out for want of room
-    std::size_t ambiguousKept = 0;      // kept keys with two or more spellings
-    std::size_t rareDropped = 0;        // spellings left out as rare beside another
-    std::size_t namesDropped = 0;       // names left out beside a common word
-    std::size_t handDropped = 0;        // spellings left out by the hand-kept list
+    std::size_t unseenLeftOut = 0; // left out for want of room
+    std::size_t ambiguousKept = 0; // kept keys with two or more spellings
+    std::size_t rareDropped = 0;   // spellings left out as rare beside another
+    std::size_t namesDropped = 0;  // names left out beside a common word
+    std::size_t handDropped = 0;   // spellings left out by the hand-kept list
     std::size_t hyphenatedKept = 0;
-    std::size_t plainStemsKept = 0;     // keys without diacritics kept for clitic tails
+    std::size_t plainStemsKept = 0; // keys without diacritics kept for clitic tails
     std::size_t records = 0;
     std::uint64_t corpusWords = 0;
-    std::uint64_t corpusWordsCovered = 0; // corpus words whose key has a record
+    std::uint64_t corpusWordsCovered = 0;  // corpus words whose key has a record
     std::vector<std::string> rareExamples; // "kept / dropped (counts)" of the most frequent keys
 };
 
 std::vector<DictionaryRecord> SelectDictionary(const FormTable& forms, const CorpusCounts& counts,
-                                               const SelectionOptions& options, SelectionReport& report);
+                                               const SelectionOptions& options,
+                                               SelectionReport& report);
 
 // The record as a section 6 line of exactly 100 characters (Windows-1250):
 // key (24), blank, form (24), blank, class text (50), each blank-padded.

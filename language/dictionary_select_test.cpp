@@ -13,7 +13,8 @@ namespace velunia::language {
 namespace {
 
 // key -> spellings in record order
-std::map<std::string, std::vector<std::string>> ByKey(const std::vector<DictionaryRecord>& records) {
+std::map<std::string, std::vector<std::string>>
+ByKey(const std::vector<DictionaryRecord>& records) {
     std::map<std::string, std::vector<std::string>> out;
     for (const DictionaryRecord& r : records) {
         auto& forms = out[r.key];
@@ -23,16 +24,23 @@ std::map<std::string, std::vector<std::string>> ByKey(const std::vector<Dictiona
 }
 
 class DictionarySelect : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        forms.AddSpellingForms(U8(u8"în\nin\nşi\nsi\nca\ncă\ncasa\ncasă\npeste\npeşte\nde\nşterge\n"
-                                  u8"Brăila\nştefan\nŞtefan\ndă-mi\nţară\nţara\ntara\ndă\nda\nspune\n"));
-        forms.AddAnalyserDump(U8(u8"0\t1\tspune\tspune\t0\n1\t2\tε\t<vblex><imp><p2><sg>\t0\n2\t0\n"));
-        counts.AddLines(U8(u8"Fişierul este în dosar şi în listă\n"
-                           u8"în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în în in\n"
-                           u8"ca să şi că ca ca că\n"
-                           u8"peste tot peste tot peste tot peste tot peste tot peste tot\nşi şi şi şi şi\n"
-                           u8"spune ceva şi Brăila\n"));
+        forms.AddSpellingForms(
+            U8(u8"în\nin\nşi\nsi\nca\ncă\ncasa\ncasă\npeste\npeşte\nde\nşterge\n"
+               u8"Brăila\nştefan\nŞtefan\ndă-mi\nţară\nţara\ntara\ndă\nda\nspune\n"));
+        forms.AddAnalyserDump(
+            U8(u8"0\t1\tspune\tspune\t0\n1\t2\tε\t<vblex><imp><p2><sg>\t0\n2\t0\n"));
+        counts.AddLines(
+            U8(u8"Fişierul este în dosar şi în listă\n"
+               u8"în în în în în în în în în în în în în în în în în în în în în în în în în în în "
+               u8"în în în în în în în în în în în în în în în în în în în în în în în în în în în "
+               u8"în în în în în în în în în în în în în în în în în în în în în în în în în în în "
+               u8"în în în în în în în în în în în în în în în în în în în în în în în în în în în "
+               u8"în în în în în în în în în în în în în în în în în în în în în in\n"
+               u8"ca să şi că ca ca că\n"
+               u8"peste tot peste tot peste tot peste tot peste tot peste tot\nşi şi şi şi şi\n"
+               u8"spune ceva şi Brăila\n"));
     }
     FormTable forms;
     CorpusCounts counts;
@@ -44,15 +52,18 @@ TEST_F(DictionarySelect, KeepsWhatHelpsAndDropsWhatSpoils) {
     const auto records = SelectDictionary(forms, counts, options, report);
     const auto byKey = ByKey(records);
 
-    EXPECT_EQ(byKey.at("in"), std::vector<std::string>{"în"});          // the plant is rare beside "în"
-    EXPECT_EQ(byKey.at("si"), std::vector<std::string>{"şi"});          // unseen "si" beside a seen "şi"
-    EXPECT_EQ(byKey.at("ca"), (std::vector<std::string>{"ca", "că"})); // both frequent, most frequent first
-    EXPECT_FALSE(byKey.count("peste"));                                  // the corpus writes only "peste"
-    EXPECT_FALSE(byKey.count("de"));                                     // no diacritic: no record
-    EXPECT_EQ(byKey.at("spune"), std::vector<std::string>{"spune"});    // a verb stem for "-ţi", "-mă"
-    EXPECT_FALSE(byKey.count("da-mi"));                                  // hyphenated and unseen: stem and tail do it
-    EXPECT_EQ(byKey.at("stefan"), std::vector<std::string>{"ştefan"});  // the name gives way to the word
-    EXPECT_EQ(byKey.at("braila"), std::vector<std::string>{"Brăila"}); // a name with no word beside it
+    EXPECT_EQ(byKey.at("in"), std::vector<std::string>{"în"}); // the plant is rare beside "în"
+    EXPECT_EQ(byKey.at("si"), std::vector<std::string>{"şi"}); // unseen "si" beside a seen "şi"
+    EXPECT_EQ(byKey.at("ca"),
+              (std::vector<std::string>{"ca", "că"})); // both frequent, most frequent first
+    EXPECT_FALSE(byKey.count("peste"));                // the corpus writes only "peste"
+    EXPECT_FALSE(byKey.count("de"));                   // no diacritic: no record
+    EXPECT_EQ(byKey.at("spune"), std::vector<std::string>{"spune"}); // a verb stem for "-ţi", "-mă"
+    EXPECT_FALSE(byKey.count("da-mi")); // hyphenated and unseen: stem and tail do it
+    EXPECT_EQ(byKey.at("stefan"),
+              std::vector<std::string>{"ştefan"}); // the name gives way to the word
+    EXPECT_EQ(byKey.at("braila"),
+              std::vector<std::string>{"Brăila"}); // a name with no word beside it
     // An unseen key whose endings the corpus cannot tell: the plain spelling
     // first, so that restoration leaves the word as typed.
     EXPECT_EQ(byKey.at("tara"), (std::vector<std::string>{"tara", "ţara", "ţară"}));
@@ -75,7 +86,7 @@ TEST_F(DictionarySelect, HandListsAndTheLimit) {
     options.keep = {"peşte"};
     SelectionReport report;
     auto byKey = ByKey(SelectDictionary(forms, counts, options, report));
-    EXPECT_FALSE(byKey.count("ca"));                 // only "ca" left: no record needed
+    EXPECT_FALSE(byKey.count("ca")); // only "ca" left: no record needed
     EXPECT_EQ(byKey.at("peste"), (std::vector<std::string>{"peste", "peşte"}));
     EXPECT_EQ(report.handDropped, 1u);
 
@@ -94,7 +105,8 @@ TEST(DictionaryChoice, OtherFormsOfAWordStayAndMarkedSpellingsComeFirst) {
     // Labels show only "hartă"; the corpus never writes "aş", and "in" only
     // once beside many "în".
     std::string corpus;
-    for (int i = 0; i < 60; ++i) corpus += U8(u8"Hartă nouă în dosar\n");
+    for (int i = 0; i < 60; ++i)
+        corpus += U8(u8"Hartă nouă în dosar\n");
     corpus += U8(u8"Paste as new in place\n");
     counts.AddLines(corpus);
 

@@ -44,7 +44,8 @@ int RunDictionaryStep(const StepArgs& args) {
         options.drop = ParseWordList(text);
     }
     if (!args.Get("limit").empty()) options.limit = std::stoul(args.Get("limit"));
-    if (!args.Get("plain-weight").empty()) options.plainWeight = static_cast<std::uint32_t>(std::stoul(args.Get("plain-weight")));
+    if (!args.Get("plain-weight").empty())
+        options.plainWeight = static_cast<std::uint32_t>(std::stoul(args.Get("plain-weight")));
 
     SelectionReport report;
     const std::vector<DictionaryRecord> records = SelectDictionary(forms, counts, options, report);
@@ -60,23 +61,26 @@ int RunDictionaryStep(const StepArgs& args) {
     }
 
     std::ostringstream note;
-    note << "dictionary: " << report.records << " records for " << report.seenKept + report.unseenKept +
-                                                                    report.plainStemsKept
-         << " keys\n"
-         << "  keys with a diacritic spelling: " << report.keysWithDiacritic << " (" << report.keysSeen
-         << " in the corpus)\n"
+    note << "dictionary: " << report.records << " records for "
+         << report.seenKept + report.unseenKept + report.plainStemsKept << " keys\n"
+         << "  keys with a diacritic spelling: " << report.keysWithDiacritic << " ("
+         << report.keysSeen << " in the corpus)\n"
          << "  kept: " << report.seenKept << " keys the corpus has, " << report.unseenKept
-         << " it lacks (" << report.unseenLeftOut << " left out for room), " << report.plainStemsKept
-         << " plain verb stems for clitic tails\n"
-         << "  ambiguous keys kept: " << report.ambiguousKept << ", hyphenated: " << report.hyphenatedKept << "\n"
-         << "  spellings left out: " << report.rareDropped << " rare beside another, " << report.namesDropped
-         << " names beside a common word, " << report.handDropped << " by the hand-kept list\n"
-         << "  corpus words whose key has a record: " << report.corpusWordsCovered << " of " << report.corpusWords
-         << "\n";
+         << " it lacks (" << report.unseenLeftOut << " left out for room), "
+         << report.plainStemsKept << " plain verb stems for clitic tails\n"
+         << "  ambiguous keys kept: " << report.ambiguousKept
+         << ", hyphenated: " << report.hyphenatedKept << "\n"
+         << "  spellings left out: " << report.rareDropped << " rare beside another, "
+         << report.namesDropped << " names beside a common word, " << report.handDropped
+         << " by the hand-kept list\n"
+         << "  corpus words whose key has a record: " << report.corpusWordsCovered << " of "
+         << report.corpusWords << "\n";
     std::cout << note.str();
     if (!args.Get("report").empty()) {
-        std::string full = note.str() + "\nrare spellings left out (kept count / left out count):\n";
-        for (const std::string& e : report.rareExamples) full += "  " + Cp1250ToUtf8(e) + "\n";
+        std::string full =
+            note.str() + "\nrare spellings left out (kept count / left out count):\n";
+        for (const std::string& e : report.rareExamples)
+            full += "  " + Cp1250ToUtf8(e) + "\n";
         // The report is for reading only; the dictionary is already written.
         if (WriteFileReplacing(args.Get("report"), full) != FileStatus::kOk)
             std::cerr << "langdata dictionary: nu pot scrie " << args.Get("report") << "\n";

@@ -11,8 +11,7 @@
 namespace velunia::language {
 namespace {
 
-template <typename Fn>
-void ForEachLine(std::string_view text, Fn&& fn) {
+template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -39,14 +38,16 @@ constexpr char kI = static_cast<char>(0xEE); // î
 } // namespace
 
 bool IsOldSpelling(std::string_view form) {
-    static constexpr std::string_view kPrefixes[] = {"ne", "re", "dez", "des", "pre", "sub", "auto", "supra",
-                                                     "semi", "anti", "neo", "co", "post", "extra", "ultra"};
+    static constexpr std::string_view kPrefixes[] = {"ne",  "re",   "dez",   "des",   "pre",
+                                                     "sub", "auto", "supra", "semi",  "anti",
+                                                     "neo", "co",   "post",  "extra", "ultra"};
     for (std::size_t i = 1; i + 1 < form.size(); ++i) {
         if (form[i] != kI || form[i - 1] == '-') continue;
         bool afterPrefix = false;
         const std::string lower = LowerWord(form.substr(0, i));
         for (std::string_view p : kPrefixes)
-            if (lower == p || (lower.size() > p.size() && lower.ends_with(p) && lower.find('-') != std::string::npos))
+            if (lower == p || (lower.size() > p.size() && lower.ends_with(p) &&
+                               lower.find('-') != std::string::npos))
                 afterPrefix = true;
         if (!afterPrefix) return true;
     }
@@ -54,7 +55,8 @@ bool IsOldSpelling(std::string_view form) {
 }
 
 void FormTable::AddSpellingForms(std::string_view lines) {
-    forms_.reserve(forms_.size() + static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
+    forms_.reserve(forms_.size() +
+                   static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
     ForEachLine(lines, [&](std::string_view line) {
         // The expanded list may carry "/flags" or morphology after the form.
         line = line.substr(0, line.find_first_of("/\t "));
@@ -78,7 +80,8 @@ std::size_t FormTable::AddAnalyserDump(std::string_view dump) {
     for (auto& [form, classes] : analysed) {
         FormInfo& info = forms_[form];
         info.sources |= kFromAnalyser;
-        for (const std::string& text : ClassTexts(classes)) AddClass(form, text);
+        for (const std::string& text : ClassTexts(classes))
+            AddClass(form, text);
     }
     return paths;
 }
@@ -98,13 +101,19 @@ void FormTable::AddThesaurus(std::string_view file) {
         }
         if (line[0] != '(') return;
         const std::size_t close = line.find(')');
-        const std::string_view pos = line.substr(1, close == std::string_view::npos ? 0 : close - 1);
+        const std::string_view pos =
+            line.substr(1, close == std::string_view::npos ? 0 : close - 1);
         std::string text;
-        if (pos == "subst") text = "#sub";
-        else if (pos == "adj") text = "#adj";
-        else if (pos == "verb") text = "#vrb/inf";
-        else if (pos == "adv") text = "#adv";
-        else if (pos == "pron") text = "#pron";
+        if (pos == "subst")
+            text = "#sub";
+        else if (pos == "adj")
+            text = "#adj";
+        else if (pos == "verb")
+            text = "#vrb/inf";
+        else if (pos == "adv")
+            text = "#adv";
+        else if (pos == "pron")
+            text = "#pron";
         auto mark = [&](const std::string& form, bool rare) {
             if (!IsStorableForm(form)) return;
             const auto it = forms_.find(form);
@@ -116,7 +125,8 @@ void FormTable::AddThesaurus(std::string_view file) {
         std::size_t at = line.find('|');
         while (at != std::string_view::npos) {
             std::size_t next = line.find('|', at + 1);
-            std::string_view item = line.substr(at + 1, next == std::string_view::npos ? line.npos : next - at - 1);
+            std::string_view item =
+                line.substr(at + 1, next == std::string_view::npos ? line.npos : next - at - 1);
             const bool rare = item.find("(înv.)") != std::string_view::npos ||
                               item.find("(reg.)") != std::string_view::npos ||
                               item.find("(arh.)") != std::string_view::npos ||
@@ -125,7 +135,8 @@ void FormTable::AddThesaurus(std::string_view file) {
                 const std::size_t c = item.find(')');
                 if (c == std::string_view::npos) break;
                 item.remove_prefix(c + 1);
-                while (!item.empty() && item[0] == ' ') item.remove_prefix(1);
+                while (!item.empty() && item[0] == ' ')
+                    item.remove_prefix(1);
             }
             if (item.find(' ') == std::string_view::npos) mark(std::string(item), rare);
             at = next;
@@ -141,7 +152,8 @@ void FormTable::AddClass(const std::string& form, const std::string& text) {
 std::string FormTable::Write() const {
     std::vector<const std::pair<const std::string, FormInfo>*> sorted;
     sorted.reserve(forms_.size());
-    for (const auto& entry : forms_) sorted.push_back(&entry);
+    for (const auto& entry : forms_)
+        sorted.push_back(&entry);
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
     std::string out;
     for (const auto* entry : sorted) {
@@ -159,7 +171,8 @@ std::string FormTable::Write() const {
 }
 
 void FormTable::Read(std::string_view lines) {
-    forms_.reserve(forms_.size() + static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
+    forms_.reserve(forms_.size() +
+                   static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) + 1);
     ForEachLine(lines, [&](std::string_view line) {
         const std::string text = Utf8ToCp1250(line);
         const std::size_t tab1 = text.find('\t');
@@ -185,8 +198,10 @@ const FormInfo* FormTable::Find(std::string_view form) const {
 
 std::unordered_map<std::string, std::vector<std::string>> FormTable::FormsByKey() const {
     std::unordered_map<std::string, std::vector<std::string>> byKey;
-    for (const auto& [form, info] : forms_) byKey[WordKey(form)].push_back(form);
-    for (auto& [key, forms] : byKey) std::sort(forms.begin(), forms.end());
+    for (const auto& [form, info] : forms_)
+        byKey[WordKey(form)].push_back(form);
+    for (auto& [key, forms] : byKey)
+        std::sort(forms.begin(), forms.end());
     return byKey;
 }
 

@@ -14,10 +14,10 @@
 namespace velunia::language {
 
 enum FormSource : std::uint8_t {
-    kFromSpelling = 1,   // the spelling dictionary's expanded forms
-    kFromAnalyser = 2,   // the morphological analyser
-    kFromThesaurus = 4,  // a thesaurus entry or synonym
-    kMarkedRare = 8,     // the thesaurus marks it old, regional or popular only
+    kFromSpelling = 1,  // the spelling dictionary's expanded forms
+    kFromAnalyser = 2,  // the morphological analyser
+    kFromThesaurus = 4, // a thesaurus entry or synonym
+    kMarkedRare = 8,    // the thesaurus marks it old, regional or popular only
 };
 
 struct FormInfo {
@@ -26,7 +26,7 @@ struct FormInfo {
 };
 
 class FormTable {
-public:
+  public:
     // One form a line, UTF-8.
     void AddSpellingForms(std::string_view lines);
     // The analyser's transducer dumped as text; returns the number of
@@ -48,7 +48,7 @@ public:
     // with a diacritic.
     std::unordered_map<std::string, std::vector<std::string>> FormsByKey() const;
 
-private:
+  private:
     void AddClass(const std::string& form, const std::string& text);
     std::unordered_map<std::string, FormInfo> forms_;
 };

@@ -10,14 +10,16 @@ namespace {
 TEST(FormTable, MergesSourcesAndRoundTrips) {
     FormTable table;
     // Comma-below and cedilla spellings fold together; unusable lines are dropped.
-    table.AddSpellingForms(U8(u8"fișier\nfişier/S\nRomânia\n-ul\nprea-lung-pentru-un-singur-camp\n\n"));
+    table.AddSpellingForms(
+        U8(u8"fișier\nfişier/S\nRomânia\n-ul\nprea-lung-pentru-un-singur-camp\n\n"));
     table.AddAnalyserDump(U8(u8"0\t1\tfișier\tfișier\t0\n1\t2\tε\t<n><nt><sg><ind>\t0\n2\t0\n"));
     table.AddThesaurus(U8(u8"UTF-8\nfişier|1\n(subst)|dosar|(înv.) România\n"));
     ASSERT_EQ(table.forms().size(), 2u);
     const FormInfo* f = table.Find("fişier");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->sources, kFromSpelling | kFromAnalyser | kFromThesaurus);
-    EXPECT_EQ(f->classes, std::vector<std::string>{"#sub/n/sg/nea"}); // the thesaurus adds none to a classed form
+    EXPECT_EQ(f->classes, std::vector<std::string>{
+                              "#sub/n/sg/nea"}); // the thesaurus adds none to a classed form
     EXPECT_TRUE(table.Find("România")->sources & kMarkedRare);
 
     FormTable again;
@@ -31,9 +33,11 @@ TEST(FormTable, OldSpellings) {
         const char* form;
         bool old;
     };
-    const Row rows[] = {{"sînt", true}, {"hotărîre", true}, {"coborî", false}, {"încă", false},
-                        {"neînţeles", false}, {"reîntoarce", false}, {"dă-mi", false}, {"cînd", true}};
-    for (const Row& r : rows) EXPECT_EQ(IsOldSpelling(r.form), r.old) << r.form;
+    const Row rows[] = {{"sînt", true},   {"hotărîre", true},   {"coborî", false},
+                        {"încă", false},  {"neînţeles", false}, {"reîntoarce", false},
+                        {"dă-mi", false}, {"cînd", true}};
+    for (const Row& r : rows)
+        EXPECT_EQ(IsOldSpelling(r.form), r.old) << r.form;
 }
 
 } // namespace

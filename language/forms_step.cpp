@@ -16,9 +16,12 @@ int RunFormsStep(const StepArgs& args) {
             std::cerr << "langdata forms: nu pot citi " << args.Get(option) << "\n";
             return 1;
         }
-        if (std::string(option) == "spelling") table.AddSpellingForms(text);
-        else if (std::string(option) == "analyser") table.AddAnalyserDump(text);
-        else table.AddThesaurus(text);
+        if (std::string(option) == "spelling")
+            table.AddSpellingForms(text);
+        else if (std::string(option) == "analyser")
+            table.AddAnalyserDump(text);
+        else
+            table.AddThesaurus(text);
     }
     if (WriteFileReplacing(args.Get("out"), table.Write()) != FileStatus::kOk) {
         std::cerr << "langdata forms: nu pot scrie " << args.Get("out") << "\n";

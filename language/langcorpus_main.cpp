@@ -24,18 +24,21 @@ bool ReadInput(const std::string& path, std::string& out) {
 }
 
 void Emit(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) std::cout << line << '\n';
+    for (const std::string& line : lines)
+        std::cout << line << '\n';
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << velunia::Cp1250ToUtf8("folosire: langcorpus mo|ftl|properties|troff|html FIŞIER...\n");
+        std::cerr << velunia::Cp1250ToUtf8(
+            "folosire: langcorpus mo|ftl|properties|troff|html FIŞIER...\n");
         return 2;
     }
     const std::string kind = argv[1];
-    if (kind != "mo" && kind != "ftl" && kind != "properties" && kind != "troff" && kind != "html") {
+    if (kind != "mo" && kind != "ftl" && kind != "properties" && kind != "troff" &&
+        kind != "html") {
         std::cerr << "langcorpus: tip necunoscut: " << kind << "\n";
         return 2;
     }
@@ -51,10 +54,12 @@ int main(int argc, char** argv) {
             std::vector<std::string> messages;
             const MoStatus st = ReadMoTranslations(bytes, messages);
             if (st != MoStatus::kOk) {
-                std::cerr << "langcorpus: " << argv[i] << ": " << velunia::Cp1250ToUtf8(MoStatusText(st)) << "\n";
+                std::cerr << "langcorpus: " << argv[i] << ": "
+                          << velunia::Cp1250ToUtf8(MoStatusText(st)) << "\n";
                 status = 1;
             }
-            for (const std::string& m : messages) Emit(MessageLines(m));
+            for (const std::string& m : messages)
+                Emit(MessageLines(m));
         } else if (kind == "ftl") {
             Emit(FluentMessages(bytes));
         } else if (kind == "properties") {

@@ -20,14 +20,22 @@ using namespace velunia::language;
 
 const StepEntry kSteps[] = {
     {"forms", "forms --spelling F --analyser F.att --thesaurus F --out F", RunFormsStep},
-    {"prepare", "prepare --forms F --held-out-share N --learn F --held-out F [--docs F --docs-out F] RAW...", RunPrepareStep},
-    {"dictionary", "dictionary --forms F --corpus F [--keep F] [--drop F] [--limit N] [--plain-weight N] [--report F] --out F", RunDictionaryStep},
-    {"contexts", "contexts --dictionary F --corpus F [--codes F] [--limit N] [--plain-weight N] --out F", RunContextsStep},
+    {"prepare",
+     "prepare --forms F --held-out-share N --learn F --held-out F [--docs F --docs-out F] RAW...",
+     RunPrepareStep},
+    {"dictionary",
+     "dictionary --forms F --corpus F [--keep F] [--drop F] [--limit N] [--plain-weight N] "
+     "[--report F] --out F",
+     RunDictionaryStep},
+    {"contexts",
+     "contexts --dictionary F --corpus F [--codes F] [--limit N] [--plain-weight N] --out F",
+     RunContextsStep},
 };
 
 int Usage() {
     std::cerr << "folosire: langdata PAS ...\n";
-    for (const StepEntry& s : kSteps) std::cerr << "  langdata " << s.usage << "\n";
+    for (const StepEntry& s : kSteps)
+        std::cerr << "  langdata " << s.usage << "\n";
     return 2;
 }
 

@@ -9,9 +9,9 @@ namespace velunia::language {
 
 enum class [[nodiscard]] MoStatus {
     kOk = 0,
-    kTooShort,     // smaller than its header
-    kBadMagic,     // not a message catalogue
-    kBadTable,     // a string table or string lies outside the file
+    kTooShort, // smaller than its header
+    kBadMagic, // not a message catalogue
+    kBadTable, // a string table or string lies outside the file
 };
 
 std::string_view MoStatusText(MoStatus status);

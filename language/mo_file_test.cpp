@@ -14,7 +14,8 @@ TEST(MoFile, ReadsTranslationsAndPluralForms) {
     std::vector<std::string> out;
     ASSERT_EQ(ReadMoTranslations(bytes, out), MoStatus::kOk);
     // The header entry is skipped; plural forms come one by one.
-    const std::vector<std::string> expected = {U8(u8"%d fişier"), U8(u8"%d fişiere"), U8(u8"Deschide _fişierul")};
+    const std::vector<std::string> expected = {U8(u8"%d fişier"), U8(u8"%d fişiere"),
+                                               U8(u8"Deschide _fişierul")};
     EXPECT_EQ(out, expected);
 }
 

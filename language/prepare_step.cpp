@@ -22,8 +22,8 @@ struct Split {
     std::size_t verdicts[4] = {};
 };
 
-bool SplitFile(const std::string& path, const LineJudge& judge, unsigned share, std::unordered_set<std::string>& seen,
-               Split& out) {
+bool SplitFile(const std::string& path, const LineJudge& judge, unsigned share,
+               std::unordered_set<std::string>& seen, Split& out) {
     std::string text;
     if (ReadWholeFile(path, text) != FileStatus::kOk) {
         std::cerr << "langdata prepare: nu pot citi " << path << "\n";
@@ -52,9 +52,10 @@ bool SplitFile(const std::string& path, const LineJudge& judge, unsigned share, 
 }
 
 void Tell(const char* what, const Split& s) {
-    std::cout << "prepare " << what << ": " << s.learnLines << " lines to learn from, " << s.heldLines
-              << " held out; left out " << s.duplicates << " repeated, " << s.verdicts[1] << " too short, "
-              << s.verdicts[2] << " not Romanian, " << s.verdicts[3] << " without diacritics or in the old spelling\n";
+    std::cout << "prepare " << what << ": " << s.learnLines << " lines to learn from, "
+              << s.heldLines << " held out; left out " << s.duplicates << " repeated, "
+              << s.verdicts[1] << " too short, " << s.verdicts[2] << " not Romanian, "
+              << s.verdicts[3] << " without diacritics or in the old spelling\n";
 }
 
 bool Write(const std::string& path, const std::string& text) {
@@ -89,7 +90,8 @@ int RunPrepareStep(const StepArgs& args) {
     Split corpus;
     for (const std::string& path : args.files)
         if (!SplitFile(path, judge, static_cast<unsigned>(share), seen, corpus)) return 1;
-    if (!Write(args.Get("learn"), corpus.learn) || !Write(args.Get("held-out"), corpus.heldOut)) return 1;
+    if (!Write(args.Get("learn"), corpus.learn) || !Write(args.Get("held-out"), corpus.heldOut))
+        return 1;
     Tell("corpus", corpus);
     if (!args.Get("docs").empty()) {
         // A line the corpus has already is not unseen text.

@@ -42,14 +42,17 @@ void RestorationScore::AddLine(std::string_view original, std::string_view resto
 }
 
 double RestorationScore::Accuracy() const { return Share(correct, words); }
-double RestorationScore::DiacriticAccuracy() const { return Share(diacriticCorrect, diacriticWords); }
+double RestorationScore::DiacriticAccuracy() const {
+    return Share(diacriticCorrect, diacriticWords);
+}
 double RestorationScore::SpoiledShare() const { return Share(plainSpoiled, plainWords); }
 
 std::vector<std::pair<std::pair<std::string, std::string>, std::uint64_t>>
 RestorationScore::TopConfusions(std::size_t n) const {
-    std::vector<std::pair<std::pair<std::string, std::string>, std::uint64_t>> all(confusions.begin(),
-                                                                                    confusions.end());
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::pair<std::pair<std::string, std::string>, std::uint64_t>> all(
+        confusions.begin(), confusions.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     if (all.size() > n) all.resize(n);
     return all;
 }

@@ -14,12 +14,13 @@ namespace velunia::language {
 struct RestorationScore {
     std::uint64_t words = 0;
     std::uint64_t correct = 0;
-    std::uint64_t diacriticWords = 0;   // words written with a diacritic
+    std::uint64_t diacriticWords = 0; // words written with a diacritic
     std::uint64_t diacriticCorrect = 0;
-    std::uint64_t plainWords = 0;       // words written without one
-    std::uint64_t plainSpoiled = 0;     // of those, changed by restoration
+    std::uint64_t plainWords = 0;   // words written without one
+    std::uint64_t plainSpoiled = 0; // of those, changed by restoration
     std::uint64_t lines = 0;
-    std::uint64_t mismatchedLines = 0;  // restored text with other words than the original: not scored
+    std::uint64_t mismatchedLines =
+        0; // restored text with other words than the original: not scored
     // (expected, restored) lower-case pairs of wrong words, with their counts.
     std::map<std::pair<std::string, std::string>, std::uint64_t> confusions;
 
@@ -32,7 +33,8 @@ struct RestorationScore {
     double SpoiledShare() const;      // share of plain words spoiled
 
     // The `n` most frequent confusions, most frequent first (ties by text).
-    std::vector<std::pair<std::pair<std::string, std::string>, std::uint64_t>> TopConfusions(std::size_t n) const;
+    std::vector<std::pair<std::pair<std::string, std::string>, std::uint64_t>>
+    TopConfusions(std::size_t n) const;
 };
 
 } // namespace velunia::language

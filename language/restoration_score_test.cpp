@@ -12,10 +12,10 @@ TEST(RestorationScore, CountsRightWrongAndSpoiledWords) {
     EXPECT_EQ(score.lines, 2u);
     EXPECT_EQ(score.words, 9u);
     EXPECT_EQ(score.correct, 5u);
-    EXPECT_EQ(score.diacriticWords, 6u);   // Să ştergi fişierul şi să meargă
+    EXPECT_EQ(score.diacriticWords, 6u); // Să ştergi fişierul şi să meargă
     EXPECT_EQ(score.diacriticCorrect, 4u);
-    EXPECT_EQ(score.plainWords, 3u);       // apoi casa Ca
-    EXPECT_EQ(score.plainSpoiled, 2u);     // casa->casă, Ca->Că
+    EXPECT_EQ(score.plainWords, 3u);   // apoi casa Ca
+    EXPECT_EQ(score.plainSpoiled, 2u); // casa->casă, Ca->Că
     EXPECT_NEAR(score.Accuracy(), 5.0 / 9.0, 1e-9);
     const auto top = score.TopConfusions(10);
     ASSERT_EQ(top.size(), 4u);

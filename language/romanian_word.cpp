@@ -5,13 +5,9 @@
 
 namespace velunia::language {
 
-bool IsWordChar(char c) {
-    return IsLetter(c) || IsDigit(c);
-}
+bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c); }
 
-bool IsDiacriticLetter(char c) {
-    return IsRomanianLower(c) || IsRomanianUpper(c);
-}
+bool IsDiacriticLetter(char c) { return IsRomanianLower(c) || IsRomanianUpper(c); }
 
 bool HasDiacritic(std::string_view word) {
     for (char c : word)

@@ -30,7 +30,7 @@ std::string WordKey(std::string_view word);
 bool StartsUpper(std::string_view word);
 
 struct Token {
-    std::string_view text; // points into the line
+    std::string_view text;            // points into the line
     bool sentenceBreakBefore = false; // a ".", "?" or "!" stands between it and the previous word
 };
 

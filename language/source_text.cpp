@@ -8,15 +8,11 @@
 namespace velunia::language {
 namespace {
 
-bool IsAsciiAlpha(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+bool IsAsciiAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 // A byte that starts or continues a letter: ASCII letters and every byte of a
 // multi-byte UTF-8 character (the Romanian letters among them).
-bool IsLetterByte(char c) {
-    return IsAsciiAlpha(c) || static_cast<unsigned char>(c) >= 0x80;
-}
+bool IsLetterByte(char c) { return IsAsciiAlpha(c) || static_cast<unsigned char>(c) >= 0x80; }
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -44,11 +40,16 @@ std::size_t DecodeEntity(std::string_view s, std::size_t at, std::string& out) {
         return at + 1;
     }
     const std::string_view name = s.substr(at + 1, semi - at - 1);
-    if (name == "amp") out += '&';
-    else if (name == "lt") out += '<';
-    else if (name == "gt") out += '>';
-    else if (name == "quot") out += '"';
-    else if (name == "apos") out += '\'';
+    if (name == "amp")
+        out += '&';
+    else if (name == "lt")
+        out += '<';
+    else if (name == "gt")
+        out += '>';
+    else if (name == "quot")
+        out += '"';
+    else if (name == "apos")
+        out += '\'';
     else if (!name.empty() && name[0] == '#') {
         std::uint32_t cp = 0;
         const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
@@ -58,7 +59,10 @@ std::size_t DecodeEntity(std::string_view s, std::size_t at, std::string& out) {
                               : hex && std::isxdigit(static_cast<unsigned char>(c))
                                   ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
                                   : -1;
-            if (digit < 0 || cp > 0x10FFFF) { cp = ' '; break; }
+            if (digit < 0 || cp > 0x10FFFF) {
+                cp = ' ';
+                break;
+            }
             cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
         }
         if (cp == 0 || cp > 0x10FFFF) cp = ' ';
@@ -86,19 +90,18 @@ std::vector<std::string> SplitLines(std::string_view text) {
 // A printf conversion after "%": flags, width, precision, length, letter.
 std::size_t SkipPrintfConversion(std::string_view s, std::size_t at) {
     std::size_t i = at + 1;
-    while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '$' || s[i] == '-' ||
-                            s[i] == '+' || s[i] == '.' || s[i] == '#' || s[i] == '\'' || s[i] == '*'))
+    while (i < s.size() &&
+           (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '$' || s[i] == '-' ||
+            s[i] == '+' || s[i] == '.' || s[i] == '#' || s[i] == '\'' || s[i] == '*'))
         ++i;
-    while (i < s.size() && (s[i] == 'l' || s[i] == 'h' || s[i] == 'z' || s[i] == 'j' || s[i] == 't' ||
-                            s[i] == 'L' || s[i] == 'q'))
+    while (i < s.size() && (s[i] == 'l' || s[i] == 'h' || s[i] == 'z' || s[i] == 'j' ||
+                            s[i] == 't' || s[i] == 'L' || s[i] == 'q'))
         ++i;
     if (i < s.size() && IsAsciiAlpha(s[i])) return i + 1;
     return i;
 }
 
-bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 void AddNonEmpty(std::vector<std::string>& out, std::string_view line) {
     const std::string_view text = Trim(line);
@@ -123,27 +126,30 @@ std::vector<std::string> MessageLines(std::string_view message) {
                 continue;
             }
         }
-        if (c == '&' && (IsAsciiAlpha(next) || next == '#') && message.find(';', i) != std::string_view::npos &&
-            message.find(';', i) - i <= 10 && message.find(' ', i) > message.find(';', i)) {
+        if (c == '&' && (IsAsciiAlpha(next) || next == '#') &&
+            message.find(';', i) != std::string_view::npos && message.find(';', i) - i <= 10 &&
+            message.find(' ', i) > message.find(';', i)) {
             i = DecodeEntity(message, i, clean);
             continue;
         }
-        if ((c == '_' || c == '~' || c == '&') && IsLetterByte(next) && (IsLetterByte(prev) || prev == ' ' || i == 0 ||
-                                                                       prev == '(' || prev == '"')) {
+        if ((c == '_' || c == '~' || c == '&') && IsLetterByte(next) &&
+            (IsLetterByte(prev) || prev == ' ' || i == 0 || prev == '(' || prev == '"')) {
             ++i; // menu accelerator
             continue;
         }
         if (c == '%') {
             if (next == '(') { // %(name)s
                 const std::size_t close = message.find(')', i);
-                i = close == std::string_view::npos ? message.size() : SkipPrintfConversion(message, close);
+                i = close == std::string_view::npos ? message.size()
+                                                    : SkipPrintfConversion(message, close);
                 clean += ' ';
                 continue;
             }
             if (IsNameChar(next) || next == '-' || next == '.' || next == '*' || next == '\'') {
                 std::size_t j = SkipPrintfConversion(message, i);
-                while (j < message.size() && IsNameChar(message[j])) ++j; // %PRODUCTNAME
-                if (j < message.size() && message[j] == '%') ++j;           // %name%
+                while (j < message.size() && IsNameChar(message[j]))
+                    ++j;                                          // %PRODUCTNAME
+                if (j < message.size() && message[j] == '%') ++j; // %name%
                 clean += ' ';
                 i = j;
                 continue;
@@ -196,7 +202,8 @@ std::vector<std::string> FluentMessages(std::string_view file) {
             if (eq == std::string_view::npos) continue;
             line.remove_prefix(eq + 1);
         }
-        for (std::string& text : MessageLines(line)) out.push_back(std::move(text));
+        for (std::string& text : MessageLines(line))
+            out.push_back(std::move(text));
     }
     return out;
 }
@@ -219,10 +226,15 @@ std::vector<std::string> PropertiesMessages(std::string_view file) {
                 bool ok = i + 6 <= line.size();
                 for (std::size_t k = i + 2; ok && k < i + 6; ++k) {
                     const char h = line[k];
-                    if (!std::isxdigit(static_cast<unsigned char>(h))) { ok = false; break; }
-                    cp = cp * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(h))
-                                                                  ? h - '0'
-                                                                  : std::tolower(static_cast<unsigned char>(h)) - 'a' + 10);
+                    if (!std::isxdigit(static_cast<unsigned char>(h))) {
+                        ok = false;
+                        break;
+                    }
+                    cp =
+                        cp * 16 + static_cast<std::uint32_t>(
+                                      std::isdigit(static_cast<unsigned char>(h))
+                                          ? h - '0'
+                                          : std::tolower(static_cast<unsigned char>(h)) - 'a' + 10);
                 }
                 if (ok) {
                     AppendUtf8(value, cp);
@@ -237,7 +249,8 @@ std::vector<std::string> PropertiesMessages(std::string_view file) {
         while (start <= value.size()) {
             std::size_t semi = value.find(';', start);
             if (semi == std::string::npos) semi = value.size();
-            for (std::string& text : MessageLines(std::string_view(value).substr(start, semi - start)))
+            for (std::string& text :
+                 MessageLines(std::string_view(value).substr(start, semi - start)))
                 out.push_back(std::move(text));
             start = semi + 1;
         }
@@ -251,11 +264,14 @@ std::vector<std::string> TroffLines(std::string_view file) {
         std::string_view line = raw;
         if (!line.empty() && (line[0] == '.' || line[0] == '\'')) {
             // Only the macros whose arguments are running text.
-            static constexpr std::string_view kTextMacros[] = {".SH", ".SS", ".B ", ".I ", ".BR", ".RB", ".IR",
-                                                              ".RI", ".BI", ".IB", ".SM", ".SB"};
+            static constexpr std::string_view kTextMacros[] = {
+                ".SH", ".SS", ".B ", ".I ", ".BR", ".RB", ".IR", ".RI", ".BI", ".IB", ".SM", ".SB"};
             bool text = false;
             for (std::string_view m : kTextMacros)
-                if (line.substr(0, m.size()) == m) { text = true; break; }
+                if (line.substr(0, m.size()) == m) {
+                    text = true;
+                    break;
+                }
             if (!text) continue;
             const std::size_t sp = line.find(' ');
             if (sp == std::string_view::npos) continue;
@@ -271,19 +287,27 @@ std::vector<std::string> TroffLines(std::string_view file) {
             }
             const char e = line[++i];
             if (e == '"') break; // comment to the end of the line
-            if (e == '-' || e == 'e') { text += e == '-' ? '-' : '\\'; continue; }
+            if (e == '-' || e == 'e') {
+                text += e == '-' ? '-' : '\\';
+                continue;
+            }
             if (e == '&' || e == 'c' || e == '|' || e == '^' || e == '%') continue;
-            if (e == ' ' || e == '~' || e == '0') { text += ' '; continue; }
+            if (e == ' ' || e == '~' || e == '0') {
+                text += ' ';
+                continue;
+            }
             if (e == 'f' || e == 's' || e == '*' || e == 'n' || e == '(' || e == '[') {
                 // \fB \f(CW \f[B] \s-1 \*(Tm \(em \[em]: font, size, strings, glyphs.
                 std::size_t j = i + (e == '(' || e == '[' ? 0 : 1);
                 if (j < line.size() && (line[j] == '+' || line[j] == '-')) ++j;
-                if (j < line.size() && line[j] == '(') j += 3;
+                if (j < line.size() && line[j] == '(')
+                    j += 3;
                 else if (j < line.size() && line[j] == '[') {
                     const std::size_t close = line.find(']', j);
                     j = close == std::string_view::npos ? line.size() : close + 1;
                 } else if (e == 's') {
-                    while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
+                    while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j])))
+                        ++j;
                 } else {
                     ++j;
                 }
@@ -306,7 +330,8 @@ std::vector<std::string> HtmlLines(std::string_view file) {
             if (close == std::string_view::npos) break;
             // Scripts and styles carry no prose.
             const std::string_view tag = file.substr(i, close - i);
-            for (std::string_view skip : {std::string_view("<script"), std::string_view("<style")}) {
+            for (std::string_view skip :
+                 {std::string_view("<script"), std::string_view("<style")}) {
                 if (tag.substr(0, skip.size()) == skip) {
                     const std::string end = "</" + std::string(skip.substr(1));
                     const std::size_t stop = file.find(end, close);

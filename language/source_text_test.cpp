@@ -25,7 +25,8 @@ TEST(SourceText, MessagesLoseMarkupPlaceholdersAndAccelerators) {
         {U8(u8"Ana & Ion"), {"Ana & Ion"}},
         {U8(u8"   \n\t "), {}},
     };
-    for (const Row& r : rows) EXPECT_EQ(MessageLines(r.message), r.lines) << r.message;
+    for (const Row& r : rows)
+        EXPECT_EQ(MessageLines(r.message), r.lines) << r.message;
 }
 
 TEST(SourceText, FluentValuesAndVariants) {
@@ -61,7 +62,8 @@ TEST(SourceText, TroffKeepsTextAndHeadingArguments) {
 }
 
 TEST(SourceText, HtmlDropsTagsScriptsAndEntities) {
-    const std::string html = "<p>Unealta <b>Zoom</b>&nbsp;mări&#x21;</p>\n<script>var x = 1;\n</script>Gata";
+    const std::string html =
+        "<p>Unealta <b>Zoom</b>&nbsp;mări&#x21;</p>\n<script>var x = 1;\n</script>Gata";
     const Lines got = HtmlLines(html);
     const Lines expected = {"Unealta  Zoom  mări!", "Gata"};
     EXPECT_EQ(got, expected);

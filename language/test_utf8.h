@@ -6,8 +6,6 @@
 
 namespace velunia::language {
 
-inline std::string U8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
+inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 } // namespace velunia::language

@@ -8,9 +8,7 @@ namespace {
 
 constexpr int kCodeSlots = 10000; // labels have at most four digits
 
-bool IsTokenSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ',';
-}
+bool IsTokenSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 } // namespace
 
@@ -18,9 +16,11 @@ std::vector<std::string> CodeBodyTokens(std::string_view body) {
     std::vector<std::string> tokens;
     std::size_t i = 0;
     while (i < body.size()) {
-        while (i < body.size() && IsTokenSeparator(body[i])) ++i;
+        while (i < body.size() && IsTokenSeparator(body[i]))
+            ++i;
         std::size_t j = i;
-        while (j < body.size() && !IsTokenSeparator(body[j])) ++j;
+        while (j < body.size() && !IsTokenSeparator(body[j]))
+            ++j;
         if (j > i) tokens.emplace_back(body.substr(i, j - i));
         i = j;
     }
@@ -29,14 +29,16 @@ std::vector<std::string> CodeBodyTokens(std::string_view body) {
 
 std::string_view CodeDigits(std::string_view afterDollar) {
     std::size_t n = 0;
-    while (n < afterDollar.size() && n < 3 && afterDollar[n] >= '0' && afterDollar[n] <= '9') ++n;
+    while (n < afterDollar.size() && n < 3 && afterDollar[n] >= '0' && afterDollar[n] <= '9')
+        ++n;
     return afterDollar.substr(0, n);
 }
 
 int CodeNumber(std::string_view digits) {
     if (digits.empty()) return -1;
     int value = 0;
-    for (char c : digits) value = value * 10 + (c - '0');
+    for (char c : digits)
+        value = value * 10 + (c - '0');
     return value;
 }
 

@@ -12,20 +12,21 @@ CodeEntry Code(std::int16_t code, std::string body) {
 }
 
 TEST(CodeBook, PhrasesAndListsAreCutIntoTokens) {
-    const std::vector<CodeEntry> codes = {Code(12, "de  la,\tpana"), Code(501, "mare, mic $12 $7x $"),
-                                          Code(12, "alta")};
+    const std::vector<CodeEntry> codes = {Code(12, "de  la,\tpana"),
+                                          Code(501, "mare, mic $12 $7x $"), Code(12, "alta")};
     const CodeBook book(codes);
     const PreparedCode* phrase = book.Find(12);
     ASSERT_NE(phrase, nullptr);
     EXPECT_FALSE(phrase->isList);
     EXPECT_EQ(phrase->words, (std::vector<std::string>{PadField("de", 24), PadField("la", 24),
-                                                        PadField("pana", 24)}));
+                                                       PadField("pana", 24)}));
     const PreparedCode* list = book.Find(501);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isList);
     EXPECT_EQ(list->words, (std::vector<std::string>{PadField("mare", 24), PadField("mic", 24)}));
     EXPECT_EQ(list->subcodes, (std::vector<int>{12, 7}));
-    for (int absent : {-1, 0, 13, 10000, 99999}) EXPECT_EQ(book.Find(absent), nullptr) << absent;
+    for (int absent : {-1, 0, 13, 10000, 99999})
+        EXPECT_EQ(book.Find(absent), nullptr) << absent;
 }
 
 TEST(CodeBook, DigitsOfACode) {
@@ -34,7 +35,8 @@ TEST(CodeBook, DigitsOfACode) {
         std::string digits;
         int number;
     };
-    const Row rows[] = {{"12", "12", 12}, {"1234", "123", 123}, {"7x", "7", 7}, {"x", "", -1}, {"", "", -1}};
+    const Row rows[] = {
+        {"12", "12", 12}, {"1234", "123", 123}, {"7x", "7", 7}, {"x", "", -1}, {"", "", -1}};
     for (const Row& row : rows) {
         EXPECT_EQ(CodeDigits(row.text), row.digits) << row.text;
         EXPECT_EQ(CodeNumber(CodeDigits(row.text)), row.number) << row.text;

@@ -17,9 +17,9 @@ namespace velunia {
 
 // Results of the contexts decision.
 enum class ContextDecision : int {
-    kCaseHeld = 0,    // a case's conditions held: its form
-    kDefault = -1,    // no case held: the entry's default form
-    kNoEntry = -2,    // the word is not in the contexts table
+    kCaseHeld = 0, // a case's conditions held: its form
+    kDefault = -1, // no case held: the entry's default form
+    kNoEntry = -2, // the word is not in the contexts table
 };
 const char* ContextDecisionName(ContextDecision decision);
 

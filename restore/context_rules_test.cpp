@@ -14,8 +14,8 @@ class ContextRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ContextSectionBuilder contexts(tables.contexts);
-        for (const char* line : {"sa (s\xE3)", "sa <casa (sa)", "sa (sa)", "sa x (nu)", "si (\xBAi)",
-                                 "si <y (si)", "sa (dublura)"})
+        for (const char* line : {"sa (s\xE3)", "sa <casa (sa)", "sa (sa)", "sa x (nu)",
+                                 "si (\xBAi)", "si <y (si)", "sa (dublura)"})
             contexts.AddLine(line);
         for (const char* line : {"#vrb @~ea&!~iea  <el (x)", "#sub f@!~  (x)", "#adj@~  (x)"})
             tables.expressions.push_back(*ParseExpressionLine(line));
@@ -71,7 +71,7 @@ TEST_F(ContextRulesTest, ExpressionClassesEndingsAndConditions) {
     std::string form;
     EXPECT_TRUE(Accepts(0, " el, (bea)", "bea", "#vrb/ind/3", form));
     EXPECT_EQ(form, PadField("forma", 24));
-    EXPECT_FALSE(Accepts(0, " el, (bea)", "bea", "#sub/f", form));  // class
+    EXPECT_FALSE(Accepts(0, " el, (bea)", "bea", "#sub/f", form));   // class
     EXPECT_FALSE(Accepts(0, " el, (ia)", "ia", "#vrb/ind/3", form)); // "~ea"
     EXPECT_FALSE(Accepts(0, " el, (iea)", "iea", "#vrb", form));     // "!~iea"
     EXPECT_FALSE(Accepts(0, " ea, (bea)", "bea", "#vrb", form));     // "<el"
@@ -85,9 +85,10 @@ TEST_F(ContextRulesTest, FilterWithoutEndingIsShownAndReadAsEmpty) {
     std::string form;
     EXPECT_FALSE(Accepts(1, " (casa)", "casa", "#sub/f", form)); // "!~" fails
     EXPECT_TRUE(Accepts(2, " (mare)", "mare", "#adj", form));    // "~" holds
-    EXPECT_EQ(messages.messages,
-              (std::vector<Message>{{"Filtru incorect !", "Velunia Virtuala", MessageKind::kError},
-                                    {"Filtru incorect !", "Velunia Virtuala", MessageKind::kError}}));
+    EXPECT_EQ(
+        messages.messages,
+        (std::vector<Message>{{"Filtru incorect !", "Velunia Virtuala", MessageKind::kError},
+                              {"Filtru incorect !", "Velunia Virtuala", MessageKind::kError}}));
 }
 
 TEST_F(ContextRulesTest, ABadRuleIsShownOncePerLog) {
@@ -96,7 +97,8 @@ TEST_F(ContextRulesTest, ABadRuleIsShownOncePerLog) {
     DecisionLog log(messages, nullptr);
     ConditionScope scope{table, rules().codes(), found, log};
     std::string form;
-    for (int i = 0; i < 3; ++i) rules().ExpressionAccepts(1, "casa", "c", "#sub/f", scope, form);
+    for (int i = 0; i < 3; ++i)
+        rules().ExpressionAccepts(1, "casa", "c", "#sub/f", scope, form);
     EXPECT_EQ(messages.messages.size(), 1u);
 }
 

@@ -8,17 +8,11 @@
 namespace velunia {
 namespace {
 
-bool IsWordChar(char c) {
-    return IsDigit(c) || IsLetter(c);
-}
+bool IsWordChar(char c) { return IsDigit(c) || IsLetter(c); }
 
-bool EndsSentence(char c) {
-    return c == '?' || c == '.' || c == '!';
-}
+bool EndsSentence(char c) { return c == '?' || c == '.' || c == '!'; }
 
-char ToLowerAscii(char c) {
-    return IsAsciiUpper(c) ? static_cast<char>(c + ('a' - 'A')) : c;
-}
+char ToLowerAscii(char c) { return IsAsciiUpper(c) ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // A record's bytes as text: the zero bytes a short line left are blanks.
 std::string RecordText(std::string_view bytes) {
@@ -33,9 +27,7 @@ std::size_t WordPiece(std::string_view key, bool current) {
     return TrimField(key).size() + (current ? 4 : 2);
 }
 
-std::size_t ClassPiece(const std::string& field) {
-    return field.size() + 2;
-}
+std::size_t ClassPiece(const std::string& field) { return field.size() + 2; }
 
 } // namespace
 
@@ -45,7 +37,8 @@ std::string CandidateClassField(std::string_view classText) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ' ') {
             std::size_t j = i;
-            while (j < text.size() && text[j] == ' ') ++j;
+            while (j < text.size() && text[j] == ' ')
+                ++j;
             if (j < text.size() && text[j] == '/') {
                 i = j - 1;
                 continue;
@@ -69,9 +62,8 @@ TextWords::TextWords(std::string_view text, const WordFormDictionary& dictionary
         Entry entry;
         TextWord& word = entry.word;
         word.start = i;
-        while (i < text.size() &&
-               (IsWordChar(text[i]) ||
-                (text[i] == '-' && i + 1 < text.size() && IsWordChar(text[i + 1]))))
+        while (i < text.size() && (IsWordChar(text[i]) || (text[i] == '-' && i + 1 < text.size() &&
+                                                           IsWordChar(text[i + 1]))))
             ++i;
         word.length = i - word.start;
         word.breakBefore = sentence_end;
@@ -139,7 +131,8 @@ const std::vector<std::string>& TextWords::Tags(int i) const {
 
 ContextWindow::ContextWindow(const TextWords& words, int current)
     : words_(words), first_(current), last_(current), current_(current) {
-    while (current - first_ < kWindowWords && first_ > 0 && !words[first_].breakBefore) --first_;
+    while (current - first_ < kWindowWords && first_ > 0 && !words[first_].breakBefore)
+        --first_;
     const int right_end = std::min(words.size() - 1, current + kWindowWords);
 
     // Characters so far, each piece with its comma; the text drops the last one.
@@ -149,12 +142,15 @@ ContextWindow::ContextWindow(const TextWords& words, int current)
     auto whole = [&](int k) {
         std::size_t n = WordPiece(words[k].key, k == current);
         if (k != current)
-            for (const std::string& field : words.ClassFields(k)) n += ClassPiece(field);
+            for (const std::string& field : words.ClassFields(k))
+                n += ClassPiece(field);
         return n;
     };
     std::size_t used = 0;
-    for (int k = first_; k <= current; ++k) used += whole(k);
-    while (used - 1 > kWindowTextLimit && first_ < current) used -= whole(first_++);
+    for (int k = first_; k <= current; ++k)
+        used += whole(k);
+    while (used - 1 > kWindowTextLimit && first_ < current)
+        used -= whole(first_++);
 
     const std::vector<std::string>* last_fields = nullptr;
     lastClasses_ = 0;
@@ -171,7 +167,8 @@ ContextWindow::ContextWindow(const TextWords& words, int current)
         if (lastClasses_ < last_fields->size()) break;
     }
     if (last_fields && lastClasses_ < last_fields->size())
-        for (std::size_t c = 0; c < lastClasses_; ++c) AppendClassTags((*last_fields)[c], lastTags_);
+        for (std::size_t c = 0; c < lastClasses_; ++c)
+            AppendClassTags((*last_fields)[c], lastTags_);
     else
         lastClasses_ = last_fields ? last_fields->size() : 0;
 
@@ -204,7 +201,8 @@ std::string ContextWindow::Annotated() const {
         text.append(" ").append(TrimField(words_[i].key)).append(",");
         const std::vector<std::string>& fields = words_.ClassFields(i);
         const std::size_t kept = i == last_ ? lastClasses_ : fields.size();
-        for (std::size_t c = 0; c < kept; ++c) text.append(" ").append(fields[c]).append(",");
+        for (std::size_t c = 0; c < kept; ++c)
+            text.append(" ").append(fields[c]).append(",");
     }
     if (!text.empty()) text.pop_back();
     return text;

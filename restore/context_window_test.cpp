@@ -27,13 +27,15 @@ class ContextWindowTest : public ::testing::Test {
 
 std::vector<std::string> TrimmedTags(const WordTable& t, int k) {
     std::vector<std::string> out;
-    for (const std::string& tag : t.Tags(k)) out.emplace_back(TrimField(tag));
+    for (const std::string& tag : t.Tags(k))
+        out.emplace_back(TrimField(tag));
     return out;
 }
 
 std::string Repeat(std::string_view word, int n) {
     std::string out;
-    for (int i = 0; i < n; ++i) out.append(word).append(" ");
+    for (int i = 0; i < n; ++i)
+        out.append(word).append(" ");
     return out;
 }
 

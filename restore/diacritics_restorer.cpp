@@ -13,29 +13,39 @@ namespace {
 
 constexpr std::string_view kDashes = "----------------------------";
 
-char ToLowerAscii(char c) {
-    return IsAsciiUpper(c) ? static_cast<char>(c + ('a' - 'A')) : c;
-}
+char ToLowerAscii(char c) { return IsAsciiUpper(c) ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 char UpperLetter(char c) {
     switch (static_cast<unsigned char>(c)) {
-    case 0xE3: return '\xC3'; // ă Ă
-    case 0xE2: return '\xC2'; // â Â
-    case 0xEE: return '\xCE'; // î Î
-    case 0xBA: return '\xAA'; // ş Ş
-    case 0xFE: return '\xDE'; // ţ Ţ
-    default: return IsAsciiLower(c) ? static_cast<char>(c - ('a' - 'A')) : c;
+    case 0xE3:
+        return '\xC3'; // ă Ă
+    case 0xE2:
+        return '\xC2'; // â Â
+    case 0xEE:
+        return '\xCE'; // î Î
+    case 0xBA:
+        return '\xAA'; // ş Ş
+    case 0xFE:
+        return '\xDE'; // ţ Ţ
+    default:
+        return IsAsciiLower(c) ? static_cast<char>(c - ('a' - 'A')) : c;
     }
 }
 
 char LowerLetter(char c) {
     switch (static_cast<unsigned char>(c)) {
-    case 0xC3: return '\xE3';
-    case 0xC2: return '\xE2';
-    case 0xCE: return '\xEE';
-    case 0xAA: return '\xBA';
-    case 0xDE: return '\xFE';
-    default: return ToLowerAscii(c);
+    case 0xC3:
+        return '\xE3';
+    case 0xC2:
+        return '\xE2';
+    case 0xCE:
+        return '\xEE';
+    case 0xAA:
+        return '\xBA';
+    case 0xDE:
+        return '\xFE';
+    default:
+        return ToLowerAscii(c);
     }
 }
 

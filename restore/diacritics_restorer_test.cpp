@@ -38,7 +38,8 @@ class RestorerTest : public ::testing::Test {
         std::string expected;
     };
     void Check(const std::vector<Row>& rows) {
-        for (const Row& row : rows) EXPECT_EQ(Restore(row.typed), row.expected) << row.typed;
+        for (const Row& row : rows)
+            EXPECT_EQ(Restore(row.typed), row.expected) << row.typed;
     }
 
     CollectingMessageSink messages;
@@ -76,13 +77,13 @@ TEST_F(RestorerTest, CaseOfTheTypedWordIsKept) {
 
 TEST_F(RestorerTest, ContextsTableDecides) {
     Check({
-        {"tara", "ţara"},         // no case holds: the default form
-        {"o tara", "o ţară"},     // "<o"
-        {"de tara", "de ţară"},   // "<#prep"
+        {"tara", "ţara"},       // no case holds: the default form
+        {"o tara", "o ţară"},   // "<o"
+        {"de tara", "de ţară"}, // "<#prep"
         {"o mare tara", "o mare ţara"},
-        {"casa sa", "casa sa"},   // "<casa"
+        {"casa sa", "casa sa"}, // "<casa"
         {"sa vina", "să vină"},
-        {"ma", "mă"},             // a case with both conditions blank holds
+        {"ma", "mă"}, // a case with both conditions blank holds
         {"x ma", "x mă"},
         {"pana", "pană"},
         {"pana de la", "până de la"}, // "$12" to the right
@@ -91,11 +92,11 @@ TEST_F(RestorerTest, ContextsTableDecides) {
 
 TEST_F(RestorerTest, WordsBeforeTheWordAreSeenAsRestored) {
     Check({
-        {"sa tara", "să ţară"},      // "<să": "sa" was rewritten first
+        {"sa tara", "să ţară"}, // "<să": "sa" was rewritten first
         {"Sa tara", "Să ţară"},
-        {"pana tara", "pană ţara"},  // "pană" has no candidates, so no "#prep"
+        {"pana tara", "pană ţara"},   // "pană" has no candidates, so no "#prep"
         {"peste tara", "peste ţară"}, // left as typed, it keeps its "#prep"
-        {"SA TARA", "SĂ ŢARA"},      // only A-Z is lowered: "sĂ" is no "să"
+        {"SA TARA", "SĂ ŢARA"},       // only A-Z is lowered: "sĂ" is no "să"
     });
 }
 
@@ -104,13 +105,14 @@ TEST_F(RestorerTest, FirstAndLastWordOfTheWindow) {
         {"vina e a mea", "vina e a mea"},       // "vina1": the first word
         {"Ce faci. Vina e", "Ce faci. Vina e"}, // the window does not cross "."
         {"Ce faci, vina e", "Ce faci, vină e"},
-        {"e sa", "e sa"},                        // "sa9": the last word
+        {"e sa", "e sa"}, // "sa9": the last word
         {"sa e", "să e"},
-        {"e sa. Da", "e să. Da"},                // the window goes on after the word
+        {"e sa. Da", "e să. Da"}, // the window goes on after the word
     });
     // The window holds 14 words after the word: "de la" must end within them.
     std::string words;
-    for (int i = 0; i < 12; ++i) words += " x";
+    for (int i = 0; i < 12; ++i)
+        words += " x";
     EXPECT_EQ(Restore("pana" + words + " de la"), "până" + words + " de la");
     EXPECT_EQ(Restore("pana" + words + " x de la"), "pană" + words + " x de la");
     // The window's text holds 1000 characters: each "lung" writes 326 (ten
@@ -139,10 +141,10 @@ TEST_F(RestorerTest, CliticTails) {
         {"vazut-o", "văzut-o"},           // "-o": "#vrb/prt"
         {"da-o", "dă-o"},                 // "-o" without "#vrb/prt": "#vrb/ipr"
         {"da-ma", "dă-mă"},
-        {"da-xyz", "da-xyz"},             // no group, ambiguous stem: as typed
-        {"fara-xyz", "fără-xyz"},         // no group: the tail stays as typed
-        {"nimic-ti-as", "nimic-ti-as"},   // the stem is not in the dictionary either
-        {"da- mi", "da- mi"},             // a hyphen before a blank ends the word
+        {"da-xyz", "da-xyz"},           // no group, ambiguous stem: as typed
+        {"fara-xyz", "fără-xyz"},       // no group: the tail stays as typed
+        {"nimic-ti-as", "nimic-ti-as"}, // the stem is not in the dictionary either
+        {"da- mi", "da- mi"},           // a hyphen before a blank ends the word
     });
 }
 
@@ -169,7 +171,9 @@ TEST_F(RestorerTest, TraceShowsTheWindowAndTheDecision) {
     EXPECT_NE(t.find("----------------------------\r\n"), std::string::npos);
     EXPECT_NE(t.find("Fereastra: de, #prep/simpla, (tara), mea, #pron/pos\r\n"), std::string::npos);
     EXPECT_NE(t.find("Contextul are 3 cazuri !\r\n"), std::string::npos);
-    EXPECT_NE(t.find("Rezultat :\xFE" "ar\xE3\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Rezultat :\xFE"
+                     "ar\xE3\r\n"),
+              std::string::npos);
 
     trace.Clear();
     restorer->Restore("peste fata");
@@ -191,7 +195,8 @@ TEST_F(RestorerTest, WindowTextReadsBackAsTheSameTable) {
     ASSERT_EQ(table.size(), 5);
     EXPECT_EQ(table.current(), 3);
     // "masina" was already rewritten: its key "maşină" has no candidates.
-    EXPECT_EQ(TrimField(table.Word(1)), "ma\xBA" "in\xE3");
+    EXPECT_EQ(TrimField(table.Word(1)), "ma\xBA"
+                                        "in\xE3");
     EXPECT_TRUE(table.Tags(1).empty());
     EXPECT_EQ(TrimField(table.Tags(2)[0]), "#prep/simpla");
     EXPECT_EQ(TrimField(table.Word(3)), "(tara)");

@@ -75,10 +75,10 @@ class PatternTest : public ::testing::Test {
                 << (row.side == L ? "left" : "right") << " \"" << row.condition << "\"";
     }
 
-    std::vector<CodeEntry> codes = {Code(12, "de la"), Code(13, "foarte frumoasa"),
+    std::vector<CodeEntry> codes = {Code(12, "de la"),         Code(13, "foarte frumoasa"),
                                     Code(14, "pe de la casa"), Code(501, "mare mic"),
-                                    Code(502, "alb, $13"), Code(503, "$503, $12"),
-                                    Code(504, "$12"), Code(505, "$501, $77")};
+                                    Code(502, "alb, $13"),     Code(503, "$503, $12"),
+                                    Code(504, "$12"),          Code(505, "$501, $77")};
     CodeBook book{codes};
     ListFinder finder{{{12, {"de", "la"}}, {13, {"foarte", "frumoasa"}}}};
     CollectingMessageSink messages;
@@ -96,7 +96,7 @@ TEST_F(PatternTest, WordsAndNeighbours) {
                  {"munte", L, C, false},
                  {"<casa", L, C, true},
                  {"<la", L, C, false},
-                 {"pe, <de", L, C, false},     // read from the last item: "de" is at 2, "pe" left of it
+                 {"pe, <de", L, C, false}, // read from the last item: "de" is at 2, "pe" left of it
                  {"pe, de", L, C, true},
                  {"de, pe", L, C, false},
                  {"pe, <de, <la", L, E, false},
@@ -133,8 +133,8 @@ TEST_F(PatternTest, FirstAndLastWordItems) {
     const AnnotatedWordTable middle(kWindow);
     const AnnotatedWordTable first(" (sa), mare, #adj");
     const AnnotatedWordTable last(" casa, #sub, (sa)");
-    Check(middle, {{"#poz1", L, C, false}, {"1", L, E, false}, {"#poz9", R, C, false},
-                   {"9", R, C, false}});
+    Check(middle,
+          {{"#poz1", L, C, false}, {"1", L, E, false}, {"#poz9", R, C, false}, {"9", R, C, false}});
     Check(first, {{"#poz1", L, C, true},
                   {" 1 ", L, C, true},
                   {" 1 mare", L, C, true}, // an item beginning with "1" is the first-word item
@@ -154,7 +154,7 @@ TEST_F(PatternTest, PhrasesAndLists) {
                  {"<$12", L, C, false}, // "de la" does not end next to "(sa)"
                  {"$12, <casa", L, C, true},
                  {"$12, casa", L, C, true},
-                 {"$14", L, C, false},  // its words are there, but it is not a found phrase
+                 {"$14", L, C, false}, // its words are there, but it is not a found phrase
                  {"$12", R, C, true},
                  {">$501", R, C, true},
                  {"$13, >$12", R, C, true},
@@ -163,13 +163,13 @@ TEST_F(PatternTest, PhrasesAndLists) {
                  // A list's "$" alternative holds when its phrase is a found
                  // code of the side, wherever it stands; the list then matches
                  // one word, the nearest, and the cursor moves one step.
-                 {">$502", R, C, true},  // "foarte frumoasa" is further on
+                 {">$502", R, C, true}, // "foarte frumoasa" is further on
                  {">$502, >foarte", R, C, true},
                  {"$502, >de", R, C, false}, // not matched at "foarte frumoasa"
-                 {"<$502", L, C, false}, // 13 is not found on the left
+                 {"<$502", L, C, false},     // 13 is not found on the left
                  {"<la, <$504", L, C, true}, // "de la" found on the left: "<$504" is "casa"
-                 {">$503", R, C, true},  // "$12" found; "$503" is not followed
-                 {">$505", R, C, false}, // a list named in a list is no found code, nor is 77
+                 {">$503", R, C, true},      // "$12" found; "$503" is not followed
+                 {">$505", R, C, false},     // a list named in a list is no found code, nor is 77
              });
     EXPECT_TRUE(messages.messages.empty());
 }

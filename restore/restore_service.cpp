@@ -36,8 +36,6 @@ void RestoreService::SetTrace(TraceSink* trace) {
     restorer_->SetTrace(trace);
 }
 
-const RestoreCounters& RestoreService::totals() const {
-    return restorer_->totals();
-}
+const RestoreCounters& RestoreService::totals() const { return restorer_->totals(); }
 
 } // namespace velunia

@@ -14,14 +14,16 @@
 namespace velunia::test {
 
 inline std::string ContextDatFromSources(const std::string& dir) {
-    const char* files[kContextSectionCount] = {"contexts.txt", "expressions.txt", "codes.txt",
-                                               "codes_upper.txt", "classes.txt", "dictionary.txt"};
+    const char* files[kContextSectionCount] = {"contexts.txt", "expressions.txt",
+                                               "codes.txt",    "codes_upper.txt",
+                                               "classes.txt",  "dictionary.txt"};
     std::array<SectionLines, kContextSectionCount> sections;
     for (int i = 0; i < kContextSectionCount; ++i)
         sections[static_cast<std::size_t>(i)] =
             ReadSectionSource(static_cast<ContextSection>(i), FileBytes(JoinPath(dir, files[i])));
     ContextLineWriter writer;
-    for (const std::string& line : ContextPlainLines(sections)) writer.Add(line);
+    for (const std::string& line : ContextPlainLines(sections))
+        writer.Add(line);
     return writer.bytes();
 }
 

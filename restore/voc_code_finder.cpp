@@ -55,7 +55,8 @@ std::vector<int> VocCodeFinder::FindCodes(std::string_view text) {
     std::vector<int> found;
     for (std::size_t i = 0; i < all.size();) {
         std::size_t j = i;
-        while (j < all.size() && all[j] == all[i]) ++j;
+        while (j < all.size() && all[j] == all[i])
+            ++j;
         if (j - i > 1) {
             const std::vector<std::string>* phrase = PhraseWords(all[i]);
             // The phrase's words, in order, among the text's words.

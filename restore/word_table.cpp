@@ -5,9 +5,7 @@
 namespace velunia {
 namespace {
 
-bool IsReadAsBlank(char c) {
-    return c == ' ' || c == ',' || c == '?' || c == '.';
-}
+bool IsReadAsBlank(char c) { return c == ' ' || c == ',' || c == '?' || c == '.'; }
 
 // The token with "," "?" "." turned into blanks, then trimmed on the right
 // (a field compares as blank-padded anyway).
@@ -22,9 +20,11 @@ std::string CleanToken(std::string_view token) {
 template <typename Fn> void ForEachToken(std::string_view text, Fn fn) {
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
         std::size_t j = i;
-        while (j < text.size() && text[j] != ' ') ++j;
+        while (j < text.size() && text[j] != ' ')
+            ++j;
         if (j > i) fn(text.substr(i, j - i));
         i = j;
     }
@@ -46,7 +46,8 @@ void AppendClassTags(std::string_view classField, std::vector<std::string>& tags
 }
 
 AnnotatedWordTable::AnnotatedWordTable(std::string_view annotated) {
-    if (annotated.size() > kAnnotatedTextLimit) annotated = annotated.substr(0, kAnnotatedTextLimit);
+    if (annotated.size() > kAnnotatedTextLimit)
+        annotated = annotated.substr(0, kAnnotatedTextLimit);
     ForEachToken(annotated, [&](std::string_view token) {
         if (IsBlankToken(token)) return;
         if (token.front() == '#') {

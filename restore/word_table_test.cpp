@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> Tags(const WordTable& t, int k) {
     std::vector<std::string> out;
-    for (const std::string& tag : t.Tags(k)) out.emplace_back(TrimField(tag));
+    for (const std::string& tag : t.Tags(k))
+        out.emplace_back(TrimField(tag));
     return out;
 }
 
@@ -31,7 +32,8 @@ TEST(AnnotatedWordTable, WordsTagsAndTheCurrentWord) {
 
 TEST(AnnotatedWordTable, LimitsOfTagsWidthsAndText) {
     std::string text = " cuvant" + std::string(30, 'x') + ",";
-    for (int i = 0; i < 12; ++i) text += " #t" + std::to_string(i) + ",";
+    for (int i = 0; i < 12; ++i)
+        text += " #t" + std::to_string(i) + ",";
     const AnnotatedWordTable t(text);
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t.Word(1).size(), 24u);

@@ -13,7 +13,8 @@ need_root() {
 # Debian packages, grouped by what needs them.
 PKGS_NATIVE="g++ cmake ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev"
 PKGS_WINDOWS="g++-mingw-w64-i686 wine wine32 wine64 xvfb fonts-wine"
-PKGS_TOOLS="imagemagick x11-apps locales python3 fonts-dejavu-core"
+# clang-format-16 keeps the sources laid out (scripts/check-format.sh).
+PKGS_TOOLS="imagemagick x11-apps locales python3 fonts-dejavu-core clang-format-16 git"
 # Romanian word forms (spelling dictionary, morphological analyser,
 # thesaurus) and text to learn from; manpages-ro is also the benchmark's prose.
 PKGS_LANGUAGE="hunspell-ro hunspell-tools apertium-es-ro lttoolbox-dev mythes-ro manpages-ro

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test: the native tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the answer choice measured
-# on the built data, then the Windows tests under Wine. Exits non-zero when
+# on the built data, the sources' layout, then the Windows tests under Wine. Exits non-zero when
 # any test fails.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
@@ -43,6 +43,10 @@ else
 fi
 [ "$a_fail" -eq 0 ] || status=1
 
+# The sources' layout, as .clang-format says.
+f_pass=0; f_fail=0
+if bash "$ROOT/scripts/check-format.sh"; then f_pass=1; else f_fail=1; status=1; fi
+
 wine_log="$BUILD/wine-test.log"
 bash "$ROOT/scripts/wine-test.sh" 2>&1 | tee "$wine_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
@@ -58,6 +62,6 @@ n_pass=$((n_total - n_fail - n_skip))
 w_pass=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/wine: ([0-9]+) passed.*/\1/')
 w_fail=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/.*, ([0-9]+) failed.*/\1/')
 w_pass=${w_pass:-0}; w_fail=${w_fail:-0}
-[ "$status" -ne 0 ] && [ $((n_fail + w_fail + a_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
-echo "all: $((n_pass + w_pass + a_pass)) passed, $((n_fail + w_fail + a_fail)) failed, $n_skip skipped"
+[ "$status" -ne 0 ] && [ $((n_fail + w_fail + a_fail + f_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
+echo "all: $((n_pass + w_pass + a_pass + f_pass)) passed, $((n_fail + w_fail + a_fail + f_fail)) failed, $n_skip skipped"
 exit $status

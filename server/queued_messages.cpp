@@ -24,9 +24,7 @@ void AppendDigits(std::string& out, int value, int width) {
     out += digits;
 }
 
-bool InRange(int value, int low, int high) {
-    return value >= low && value <= high;
-}
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // ASCII letters compared without case; works on the folder's native names
 // (wide on Windows), of which only the ASCII pattern bytes matter.
@@ -93,9 +91,7 @@ std::string QueuedMessageName(const QueueTime& t) {
     return name;
 }
 
-bool IsQueuedMessageName(std::string_view file_name) {
-    return MatchesPattern(file_name);
-}
+bool IsQueuedMessageName(std::string_view file_name) { return MatchesPattern(file_name); }
 
 QueueStatus WriteQueuedMessage(const fs::path& dir, const QueueTime& time, std::string_view message,
                                fs::path* written) {
@@ -128,9 +124,12 @@ QueueStatus WriteQueuedMessage(const fs::path& dir, const QueueTime& time, std::
     // can never pick up a half-written message.
     const fs::path final_path = dir / (chosen + std::string(kExtension));
     switch (WriteFileReplacing(final_path.string(), message)) {
-    case FileStatus::kOk: break;
-    case FileStatus::kReplaceFailed: return QueueStatus::kRenameFailed;
-    default: return QueueStatus::kWriteFailed;
+    case FileStatus::kOk:
+        break;
+    case FileStatus::kReplaceFailed:
+        return QueueStatus::kRenameFailed;
+    default:
+        return QueueStatus::kWriteFailed;
     }
     if (written != nullptr) *written = final_path;
     return QueueStatus::kOk;

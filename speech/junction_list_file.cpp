@@ -7,9 +7,7 @@
 
 namespace velunia {
 
-std::uint64_t SoundBytesToMs(std::uint64_t bytes) {
-    return bytes * 1000 / kVoiceBytesPerSecond;
-}
+std::uint64_t SoundBytesToMs(std::uint64_t bytes) { return bytes * 1000 / kVoiceBytesPerSecond; }
 
 std::string JunctionListNameField(std::string_view name) {
     std::string field(name.substr(0, std::min(name.size(), kJunctionListNameWidth)));

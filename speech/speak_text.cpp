@@ -16,8 +16,6 @@ SpokenText SpeakText(SpeechEngine& engine, std::string_view text) {
     return spoken;
 }
 
-SpokenText SpeakText(std::string_view text) {
-    return SpeakText(ProcessSpeechEngine(), text);
-}
+SpokenText SpeakText(std::string_view text) { return SpeakText(ProcessSpeechEngine(), text); }
 
 } // namespace velunia

@@ -9,17 +9,13 @@ SpeechEngine& ProcessSpeechEngine() {
     return engine;
 }
 
-SpeechResult SpeechOpen(std::string_view folder) {
-    return SpeechOpen(folder, folder);
-}
+SpeechResult SpeechOpen(std::string_view folder) { return SpeechOpen(folder, folder); }
 
 SpeechResult SpeechOpen(std::string_view data_folder, std::string_view output_folder) {
     return ProcessSpeechEngine().Open(data_folder, output_folder);
 }
 
-int FindUnit(std::string_view name) {
-    return ProcessSpeechEngine().FindUnit(name);
-}
+int FindUnit(std::string_view name) { return ProcessSpeechEngine().FindUnit(name); }
 
 std::string TextToUnits(std::string_view text) {
     return TextToUnits(text, ProcessSpeechEngine().index());
@@ -33,12 +29,8 @@ SpeechResult WriteUtteranceWav(std::uint32_t& duration) {
     return ProcessSpeechEngine().WriteUtteranceWav(duration);
 }
 
-void CloseSpeechEngine() {
-    ProcessSpeechEngine().Close();
-}
+void CloseSpeechEngine() { ProcessSpeechEngine().Close(); }
 
-void DeleteUtteranceFiles() {
-    ProcessSpeechEngine().DeleteUtteranceFiles();
-}
+void DeleteUtteranceFiles() { ProcessSpeechEngine().DeleteUtteranceFiles(); }
 
 } // namespace velunia

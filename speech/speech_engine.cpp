@@ -30,9 +30,7 @@ std::vector<std::string_view> SplitJunctionList(std::string_view list) {
 
 } // namespace
 
-void SpeechEngine::FreeDeleter::operator()(std::uint8_t* p) const {
-    std::free(p);
-}
+void SpeechEngine::FreeDeleter::operator()(std::uint8_t* p) const { std::free(p); }
 
 SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view output_folder) {
     Close();
@@ -65,9 +63,7 @@ std::string SpeechEngine::JunctionListPath() const {
     return JoinPath(output_folder_, kJunctionListFileName);
 }
 
-std::string SpeechEngine::WavePath() const {
-    return JoinPath(output_folder_, kWaveFileName);
-}
+std::string SpeechEngine::WavePath() const { return JoinPath(output_folder_, kWaveFileName); }
 
 void SpeechEngine::DeleteUtteranceFiles() const {
     std::remove(JunctionListPath().c_str());

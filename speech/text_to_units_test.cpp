@@ -15,9 +15,7 @@ namespace {
 using test::IndexOfNames;
 using test::LoadUnitNames;
 
-std::vector<std::string> FixtureNames() {
-    return LoadUnitNames("front_end_units.txt");
-}
+std::vector<std::string> FixtureNames() { return LoadUnitNames("front_end_units.txt"); }
 
 const UnitIndex& Fixture() {
     static const UnitIndex index = IndexOfNames(FixtureNames());

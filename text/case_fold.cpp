@@ -58,37 +58,17 @@ void UpperAscii(char* text, std::size_t length) {
     }
 }
 
-void UpperRomanian(char* text, std::size_t length) {
-    MapInPlace(kUpper, text, length);
-}
-void LowerRomanian(char* text, std::size_t length) {
-    MapInPlace(kLower, text, length);
-}
-void StripDiacritics(char* text, std::size_t length) {
-    MapInPlace(kStrip, text, length);
-}
+void UpperRomanian(char* text, std::size_t length) { MapInPlace(kUpper, text, length); }
+void LowerRomanian(char* text, std::size_t length) { MapInPlace(kLower, text, length); }
+void StripDiacritics(char* text, std::size_t length) { MapInPlace(kStrip, text, length); }
 
-void UpperAscii(std::string& text) {
-    UpperAscii(text.data(), text.size());
-}
-void UpperRomanian(std::string& text) {
-    UpperRomanian(text.data(), text.size());
-}
-void LowerRomanian(std::string& text) {
-    LowerRomanian(text.data(), text.size());
-}
-void StripDiacritics(std::string& text) {
-    StripDiacritics(text.data(), text.size());
-}
+void UpperAscii(std::string& text) { UpperAscii(text.data(), text.size()); }
+void UpperRomanian(std::string& text) { UpperRomanian(text.data(), text.size()); }
+void LowerRomanian(std::string& text) { LowerRomanian(text.data(), text.size()); }
+void StripDiacritics(std::string& text) { StripDiacritics(text.data(), text.size()); }
 
-char UpperRomanianChar(char c) {
-    return Map(kUpper, c);
-}
-char LowerRomanianChar(char c) {
-    return Map(kLower, c);
-}
-char StripDiacriticChar(char c) {
-    return Map(kStrip, c);
-}
+char UpperRomanianChar(char c) { return Map(kUpper, c); }
+char LowerRomanianChar(char c) { return Map(kLower, c); }
+char StripDiacriticChar(char c) { return Map(kStrip, c); }
 
 } // namespace velunia

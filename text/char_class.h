@@ -7,21 +7,13 @@
 
 namespace velunia {
 
-inline constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+inline constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-inline constexpr bool IsAsciiLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
+inline constexpr bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 
-inline constexpr bool IsAsciiUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
+inline constexpr bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-inline constexpr bool IsAsciiLetter(char c) {
-    return IsAsciiLower(c) || IsAsciiUpper(c);
-}
+inline constexpr bool IsAsciiLetter(char c) { return IsAsciiLower(c) || IsAsciiUpper(c); }
 
 // ă â î ş ţ
 inline constexpr bool IsRomanianLower(char c) {
@@ -42,8 +34,6 @@ inline constexpr bool IsLetter(char c) {
 
 // A letter as the speech splitter sees it: its text is lower-cased first, so
 // an upper-case letter there is treated as a separator.
-inline constexpr bool IsLowerLetter(char c) {
-    return IsAsciiLower(c) || IsRomanianLower(c);
-}
+inline constexpr bool IsLowerLetter(char c) { return IsAsciiLower(c) || IsRomanianLower(c); }
 
 } // namespace velunia

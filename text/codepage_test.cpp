@@ -9,9 +9,7 @@ namespace {
 
 const std::string kUtf8Replacement = "\xEF\xBF\xBD"; // U+FFFD
 
-bool Unassigned(int b) {
-    return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
-}
+bool Unassigned(int b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
 
 TEST(Codepage, EveryAssignedByteRoundTrips) {
     std::string all;

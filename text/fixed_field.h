@@ -17,14 +17,10 @@
 namespace velunia {
 
 // The field without its trailing blanks (tabs are text in a field).
-inline std::string_view TrimField(std::string_view field) {
-    return TrimRight(field, " ");
-}
+inline std::string_view TrimField(std::string_view field) { return TrimRight(field, " "); }
 
 // Length of a field without its trailing blanks.
-inline std::size_t FieldLength(std::string_view field) {
-    return TrimField(field).size();
-}
+inline std::size_t FieldLength(std::string_view field) { return TrimField(field).size(); }
 
 // `text` cut or blank-padded to exactly `width` bytes.
 inline std::string PadField(std::string_view text, std::size_t width) {

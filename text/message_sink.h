@@ -20,9 +20,12 @@ enum class MessageKind {
 
 inline const char* MessageKindName(MessageKind kind) {
     switch (kind) {
-    case MessageKind::kDataError: return "kDataError";
-    case MessageKind::kError: return "kError";
-    case MessageKind::kWarning: return "kWarning";
+    case MessageKind::kDataError:
+        return "kDataError";
+    case MessageKind::kError:
+        return "kError";
+    case MessageKind::kWarning:
+        return "kWarning";
     }
     return "MessageKind(?)";
 }

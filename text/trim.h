@@ -8,9 +8,7 @@
 
 namespace velunia {
 
-inline bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
+inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 // Blanks and tabs.
 inline constexpr std::string_view kBlanks = " \t";
@@ -32,8 +30,6 @@ inline std::string_view Trim(std::string_view text, std::string_view drop = kBla
 }
 
 // `text` without the blanks and tabs at either end.
-inline std::string_view TrimBlanks(std::string_view text) {
-    return Trim(text, kBlanks);
-}
+inline std::string_view TrimBlanks(std::string_view text) { return Trim(text, kBlanks); }
 
 } // namespace velunia

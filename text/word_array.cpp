@@ -9,9 +9,7 @@ std::string_view WordArray::Field(std::size_t i) const {
     return fields_[i];
 }
 
-std::string_view WordArray::Word(std::size_t i) const {
-    return TrimField(Field(i));
-}
+std::string_view WordArray::Word(std::size_t i) const { return TrimField(Field(i)); }
 
 bool WordArray::Add(std::string_view word) {
     if (full()) return false;

@@ -21,17 +21,22 @@ void EnsureMarker(Block& block) {
 
 const char* PostingStatusName(PostingStatus status) {
     switch (status) {
-    case PostingStatus::kOk: return "kOk";
-    case PostingStatus::kNone: return "kNone";
-    case PostingStatus::kError: return "kError";
+    case PostingStatus::kOk:
+        return "kOk";
+    case PostingStatus::kNone:
+        return "kNone";
+    case PostingStatus::kError:
+        return "kError";
     }
     return "PostingStatus(?)";
 }
 
 const char* PostingAddStatusName(PostingAddStatus status) {
     switch (status) {
-    case PostingAddStatus::kOk: return "kOk";
-    case PostingAddStatus::kFailed: return "kFailed";
+    case PostingAddStatus::kOk:
+        return "kOk";
+    case PostingAddStatus::kFailed:
+        return "kFailed";
     }
     return "PostingAddStatus(?)";
 }
@@ -41,9 +46,13 @@ PostingAddStatus PostingAdd(const VocIndex& index, std::string_view word, std::i
     if (record < 1) return PostingAddStatus::kFailed;
     Block entry;
     switch (ReadBlock(index, word, 1, entry)) {
-    case BlockRead::kOk: break;
-    case BlockRead::kAbsent: entry = Block{}; break;
-    case BlockRead::kError: return PostingAddStatus::kFailed;
+    case BlockRead::kOk:
+        break;
+    case BlockRead::kAbsent:
+        entry = Block{};
+        break;
+    case BlockRead::kError:
+        return PostingAddStatus::kFailed;
     }
     EnsureMarker(entry);
     if (entry.elements.size() >= static_cast<std::size_t>(kPostingsPerBlock)) {
@@ -65,9 +74,12 @@ PostingAddStatus PostingAdd(const VocIndex& index, std::string_view word, std::i
 PostingStatus PostingRemove(const VocIndex& index, std::string_view word, std::int32_t record) {
     Block block;
     switch (ReadBlock(index, word, 1, block)) {
-    case BlockRead::kOk: break;
-    case BlockRead::kAbsent: return PostingStatus::kOk;
-    case BlockRead::kError: return PostingStatus::kError;
+    case BlockRead::kOk:
+        break;
+    case BlockRead::kAbsent:
+        return PostingStatus::kOk;
+    case BlockRead::kError:
+        return PostingStatus::kError;
     }
     EnsureMarker(block);
     bool entry_changed = false;
@@ -117,7 +129,8 @@ PostingStatus PostingCompact(const VocIndex& index, std::string_view word) {
     const PostingStatus opened = reader.Open(index, word, marker);
     if (opened == PostingStatus::kError) return PostingStatus::kError;
     std::vector<std::int32_t> all;
-    for (std::int32_t r = reader.Next(); r != kPostingEnd; r = reader.Next()) all.push_back(r);
+    for (std::int32_t r = reader.Next(); r != kPostingEnd; r = reader.Next())
+        all.push_back(r);
     if (reader.failed()) return PostingStatus::kError;
 
     const std::size_t per = kPostingsPerBlock;
@@ -128,7 +141,8 @@ PostingStatus PostingCompact(const VocIndex& index, std::string_view word) {
         main.more = b + 1 < blocks;
         const std::size_t from = b * per;
         main.elements.assign(all.begin() + static_cast<std::ptrdiff_t>(from),
-                             all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + per)));
+                             all.begin() +
+                                 static_cast<std::ptrdiff_t>(std::min(all.size(), from + per)));
         if (!WriteBlock(index, word, static_cast<int>(b) + 2, main)) return PostingStatus::kError;
     }
     for (int number = static_cast<int>(blocks) + 2; number <= kMaxBlock; ++number) {

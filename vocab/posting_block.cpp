@@ -39,7 +39,8 @@ BlockRead ReadBlock(const VocIndex& index, std::string_view word, int number, Bl
     const std::size_t count = (value.size() - kHeadLength) / 4;
     out.elements.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        out.elements[i] = voc_detail::GetInt32(voc_detail::Bytes(value.data() + kHeadLength + 4 * i));
+        out.elements[i] =
+            voc_detail::GetInt32(voc_detail::Bytes(value.data() + kHeadLength + 4 * i));
     }
     return BlockRead::kOk;
 }
@@ -51,7 +52,8 @@ bool WriteBlock(const VocIndex& index, std::string_view word, int number, const 
     value[kKeyLength] = 0;
     value[kKeyLength + 1] = block.more ? 1 : 0;
     for (std::size_t i = 0; i < block.elements.size(); ++i) {
-        voc_detail::PutInt32(voc_detail::Bytes(value.data() + kHeadLength + 4 * i), block.elements[i]);
+        voc_detail::PutInt32(voc_detail::Bytes(value.data() + kHeadLength + 4 * i),
+                             block.elements[i]);
     }
     return VocWrite(value, kKeyLength, index.n, index.file, kVocHashText).status == VocStatus::kOk;
 }

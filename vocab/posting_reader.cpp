@@ -8,16 +8,21 @@ namespace velunia {
 
 using namespace posting_detail;
 
-PostingStatus PostingReader::Open(const VocIndex& index, std::string_view word, std::int32_t& marker) {
+PostingStatus PostingReader::Open(const VocIndex& index, std::string_view word,
+                                  std::int32_t& marker) {
     *this = PostingReader{};
     index_ = &index;
     word_ = PadField(word, kVocWordWidth);
     marker = 0;
     Block entry;
     switch (ReadBlock(index, word_, 1, entry)) {
-    case BlockRead::kOk: break;
-    case BlockRead::kAbsent: return PostingStatus::kNone;
-    case BlockRead::kError: failed_ = true; return PostingStatus::kError;
+    case BlockRead::kOk:
+        break;
+    case BlockRead::kAbsent:
+        return PostingStatus::kNone;
+    case BlockRead::kError:
+        failed_ = true;
+        return PostingStatus::kError;
     }
     if (!entry.elements.empty()) {
         marker = entry.elements[0];
@@ -81,7 +86,8 @@ PostingMergeResult PostingMerge(const VocIndex& index, std::string_view word,
     const std::size_t capacity = ids.size();
     std::size_t have = count < 0 ? 0 : std::min(static_cast<std::size_t>(count), capacity);
     // The numbers already there, set aside; the merge refills from the front.
-    const std::vector<std::int32_t> old(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(have));
+    const std::vector<std::int32_t> old(ids.begin(),
+                                        ids.begin() + static_cast<std::ptrdiff_t>(have));
 
     PostingReader reader;
     std::int32_t marker = 0;

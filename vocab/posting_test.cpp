@@ -33,7 +33,8 @@ class Postings : public ::testing::Test {
         EXPECT_NE(PostingOpen(reader, index_, word, m), PostingStatus::kError) << word;
         if (marker != nullptr) *marker = m;
         std::vector<std::int32_t> out;
-        for (std::int32_t r = PostingNext(reader); r != kPostingEnd; r = PostingNext(reader)) out.push_back(r);
+        for (std::int32_t r = PostingNext(reader); r != kPostingEnd; r = PostingNext(reader))
+            out.push_back(r);
         EXPECT_FALSE(reader.failed());
         return out;
     }
@@ -48,8 +49,10 @@ class Postings : public ::testing::Test {
         std::vector<std::int32_t> out;
         for (std::size_t at = 18; at + 4 <= block.size(); at += 4) {
             out.push_back(static_cast<std::int32_t>(
-                static_cast<std::uint8_t>(block[at]) | static_cast<std::uint8_t>(block[at + 1]) << 8 |
-                static_cast<std::uint8_t>(block[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(block[at + 3])) << 24));
+                static_cast<std::uint8_t>(block[at]) |
+                static_cast<std::uint8_t>(block[at + 1]) << 8 |
+                static_cast<std::uint8_t>(block[at + 2]) << 16 |
+                static_cast<std::uint32_t>(static_cast<std::uint8_t>(block[at + 3])) << 24));
         }
         return out;
     }
@@ -72,12 +75,14 @@ TEST_F(Postings, EntryBlockLayout) {
 }
 
 TEST_F(Postings, AddKeepsRecentNumbersAscendingAndOnce) {
-    for (std::int32_t r : {5, 3, 9, 3, 5}) ASSERT_EQ(PostingAdd(index_, "W", r, false), PostingAddStatus::kOk);
+    for (std::int32_t r : {5, 3, 9, 3, 5})
+        ASSERT_EQ(PostingAdd(index_, "W", r, false), PostingAddStatus::kOk);
     EXPECT_EQ(Elements(Block("W", 1)), (std::vector<std::int32_t>{0, 3, 5, 9}));
     std::int32_t marker = -1;
     EXPECT_EQ(All("W", &marker), (std::vector<std::int32_t>{3, 5, 9}));
     EXPECT_EQ(marker, 0);
-    EXPECT_EQ(PostingAdd(index_, "W", 0, false), PostingAddStatus::kFailed) << "0 is never a posting";
+    EXPECT_EQ(PostingAdd(index_, "W", 0, false), PostingAddStatus::kFailed)
+        << "0 is never a posting";
 }
 
 TEST_F(Postings, The123rdPostingCompactsIntoMainBlocks) {
@@ -108,7 +113,8 @@ TEST_F(Postings, ManyPostingsInAnyOrderReadBackAscending) {
     std::iota(numbers.begin(), numbers.end(), 1000);
     std::mt19937 rng(99);
     std::shuffle(numbers.begin(), numbers.end(), rng);
-    for (std::int32_t r : numbers) ASSERT_EQ(PostingAdd(index_, "=", r, false), PostingAddStatus::kOk);
+    for (std::int32_t r : numbers)
+        ASSERT_EQ(PostingAdd(index_, "=", r, false), PostingAddStatus::kOk);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(All("="), numbers);
     // Main blocks of 123 each but the last, ascending across blocks.
@@ -127,7 +133,8 @@ TEST_F(Postings, ManyPostingsInAnyOrderReadBackAscending) {
 }
 
 TEST_F(Postings, RemoveFromEitherStreamAndDeleteTheLastOne) {
-    for (std::int32_t r = 1; r <= 130; ++r) ASSERT_EQ(PostingAdd(index_, "BETA", r, r == 125), PostingAddStatus::kOk);
+    for (std::int32_t r = 1; r <= 130; ++r)
+        ASSERT_EQ(PostingAdd(index_, "BETA", r, r == 125), PostingAddStatus::kOk);
     ASSERT_FALSE(Block("BETA", 2).empty());
     EXPECT_EQ(PostingRemove(index_, "BETA", 125), PostingStatus::kOk); // in block 1, and the marker
     EXPECT_EQ(PostingRemove(index_, "BETA", 50), PostingStatus::kOk);  // in block 2
@@ -171,7 +178,7 @@ TEST_F(Postings, MergeIntoASortedArray) {
     } cases[] = {
         {{2, 4, 6}, 20, {}, {1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 15, 17}, false},
         {{2, 4, 6}, 10, {}, {1, 2, 3, 4, 5, 6, 7, 9, 11, 13}, true}, // 12 would not fit
-        {{3, 9}, 20, {}, {1, 3, 5, 7, 9, 11, 13, 15, 17}, false},      // equal numbers once
+        {{3, 9}, 20, {}, {1, 3, 5, 7, 9, 11, 13, 15, 17}, false},    // equal numbers once
         {{}, 20, [](std::int32_t r) { return r > 10; }, {11, 13, 15, 17}, false},
         {{100}, 5, [](std::int32_t r) { return r % 3 == 0; }, {3, 9, 15, 100}, false},
     };

@@ -102,8 +102,7 @@ inline RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 // must be thrown away. Nothing jumps: the body always runs to its end.
 bool RunMappedReads(void (*body)(void*), void* context);
 
-template <class Body>
-bool RunMappedReads(Body& body) {
+template <class Body> bool RunMappedReads(Body& body) {
     return RunMappedReads([](void* c) { (*static_cast<Body*>(c))(); }, &body);
 }
 

@@ -100,7 +100,8 @@ RecordFile::OpenError RecordFile::Open(const std::string& path, Mode mode) {
     } else {
         fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         // Data shipped read-only can still be looked up.
-        if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && (errno == EACCES || errno == EROFS))
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
     if (fd < 0) {
         if (errno == ENOENT) return OpenError::kNotFound;
@@ -114,7 +115,8 @@ RecordFile::OpenError RecordFile::Open(const std::string& path, Mode mode) {
     }
     handle_ = fd;
     if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) <= SIZE_MAX) {
-        void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        void* map =
+            ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
         if (map != MAP_FAILED) {
             InstallBusHandler();
             range_ = TakeRange(static_cast<const char*>(map), static_cast<std::size_t>(st.st_size));

@@ -25,12 +25,13 @@ TEST(WordArrayFind, FoundPositionsAndInsertionPoints) {
         int compare;
         std::int32_t expected;
     } cases[] = {
-        {"ANA", 4, 1},   {"CASA", 4, 3},  {"ZZ", 4, 5},   {"AAA", 4, -1}, {"B", 4, -2},
-        {"CASB", 4, -4}, {"ZZZ", 4, -6},  {"CAS", 3, 2},  // first of the equal prefixes
-        {"CAT", 3, -5},  {"\xE3", 1, -6}, // bytes compare unsigned
+        {"ANA", 4, 1},   {"CASA", 4, 3},  {"ZZ", 4, 5},  {"AAA", 4, -1}, {"B", 4, -2},
+        {"CASB", 4, -4}, {"ZZZ", 4, -6},  {"CAS", 3, 2}, // first of the equal prefixes
+        {"CAT", 3, -5},  {"\xE3", 1, -6},                // bytes compare unsigned
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WordArrayFind(a, 4, c.compare, 5, c.key), c.expected) << c.key << "/" << c.compare;
+        EXPECT_EQ(WordArrayFind(a, 4, c.compare, 5, c.key), c.expected)
+            << c.key << "/" << c.compare;
     }
     EXPECT_EQ(WordArrayFind(a, 4, 4, 0, "ANA"), -1);
     EXPECT_EQ(WordArrayFind(a, 513, 4, 1, "ANA"), 0);

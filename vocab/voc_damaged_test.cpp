@@ -32,7 +32,8 @@ std::string KeyWithHome(std::int32_t home, std::int32_t n, int k) {
 void PutChunk(RawRecord& r, int slot, int size, int flag, const std::string& body) {
     r[static_cast<std::size_t>(2 * slot - 2)] = static_cast<std::uint8_t>(size);
     r[static_cast<std::size_t>(2 * slot - 1)] = static_cast<std::uint8_t>(flag);
-    for (std::size_t i = 0; i < body.size() && 2 * static_cast<std::size_t>(slot) + i < r.size(); ++i) {
+    for (std::size_t i = 0; i < body.size() && 2 * static_cast<std::size_t>(slot) + i < r.size();
+         ++i) {
         r[2 * static_cast<std::size_t>(slot) + i] = static_cast<std::uint8_t>(body[i]);
     }
 }
@@ -64,10 +65,11 @@ TEST_F(Damaged, TruncatedFile) {
     EXPECT_EQ(Read(beyond, out), VocStatus::kReadError);
     EXPECT_EQ(VocFind(beyond, 4, f_.n, f_.h(), kText).status, VocStatus::kReadError);
     int seen = 0;
-    EXPECT_EQ(VocScan(f_.h(), 0, [&](std::string_view, int, std::int32_t, int) {
-                  ++seen;
-                  return VocScanAction::kContinue;
-              }),
+    EXPECT_EQ(VocScan(f_.h(), 0,
+                      [&](std::string_view, int, std::int32_t, int) {
+                          ++seen;
+                          return VocScanAction::kContinue;
+                      }),
               VocStatus::kOk);
     EXPECT_EQ(seen, 1);
     VocWordList list;
@@ -110,7 +112,7 @@ TEST_F(Damaged, TruncatedHeaderCannotBeOpened) {
 TEST_F(Damaged, ChunkReachingPastTheRecordEnd) {
     const std::string key = KeyWithHome(3, f_.n, 4);
     RawRecord r{};
-    PutChunk(r, 1, 248, 0x80, "");             // free slots 1..249
+    PutChunk(r, 1, 248, 0x80, "");                // free slots 1..249
     PutChunk(r, 250, 20, 0x60 | 4, key + "data"); // claims slots 250..270
     WriteRaw(f_.path, 3, r);
     std::string out;
@@ -141,7 +143,8 @@ TEST_F(Damaged, MissingContinuation) {
     // No tail anywhere and no further piece: every record visited.
     RawRecord full{};
     PutChunk(full, 1, 255, 0x60 | 3, "ZZZ");
-    for (int rec = 2; rec <= 7; ++rec) WriteRaw(f_.path, rec, full);
+    for (int rec = 2; rec <= 7; ++rec)
+        WriteRaw(f_.path, rec, full);
     RawRecord first{};
     PutChunk(first, 1, 4, 0x40 | 4, key + "part");
     PutChunk(first, 6, 250, 0x60 | 3, "ZZZ");
@@ -198,19 +201,21 @@ TEST_F(Damaged, HeaderClaimingHugeN) {
 TEST(DamagedRandom, GarbageRecordsGiveStatusesOnly) {
     ScopedTempDir dir("vocab");
     std::mt19937 rng(31337);
-    const std::set<VocStatus> allowed = {VocStatus::kOk,         VocStatus::kNotFound,
-                                         VocStatus::kWriteError, VocStatus::kFull,
-                                         VocStatus::kIncomplete, VocStatus::kReadError,
-                                         VocStatus::kChunkOverrun};
+    const std::set<VocStatus> allowed = {
+        VocStatus::kOk,         VocStatus::kNotFound,  VocStatus::kWriteError,  VocStatus::kFull,
+        VocStatus::kIncomplete, VocStatus::kReadError, VocStatus::kChunkOverrun};
     for (int file = 0; file < 60; ++file) {
         const std::string path = dir.File(test::Numbered("G", file) + ".VOC");
         {
             const int records = 2 + static_cast<int>(rng() % 8);
             std::string bytes(static_cast<std::size_t>(records) * 512, '\0');
-            for (char& c : bytes) c = static_cast<char>(rng());
+            for (char& c : bytes)
+                c = static_cast<char>(rng());
             // Often a plausible header and plausible flags, so the walks go deep.
-            const std::int32_t n = file % 3 == 0 ? static_cast<std::int32_t>(rng() % 20 + 1) : records - 1;
-            for (int i = 0; i < 4; ++i) bytes[18 + static_cast<std::size_t>(i)] = static_cast<char>(n >> (8 * i));
+            const std::int32_t n =
+                file % 3 == 0 ? static_cast<std::int32_t>(rng() % 20 + 1) : records - 1;
+            for (int i = 0; i < 4; ++i)
+                bytes[18 + static_cast<std::size_t>(i)] = static_cast<char>(n >> (8 * i));
             bytes[64] = 1; // list 1 claims saved parts
             for (std::size_t i = 513; i < bytes.size() && file % 2 == 0; i += 2) {
                 bytes[i] = static_cast<char>("\x50\x70\x10\x30\x90\x00"[rng() % 6]);
@@ -223,12 +228,14 @@ TEST(DamagedRandom, GarbageRecordsGiveStatusesOnly) {
         for (int op = 0; op < 40; ++op) {
             const int k = 1 + static_cast<int>(rng() % 16);
             std::string key(static_cast<std::size_t>(k), '\0');
-            for (char& c : key) c = static_cast<char>(rng() % 4);
+            for (char& c : key)
+                c = static_cast<char>(rng() % 4);
             std::string out = key;
             const int capacity = op % 2 == 0 ? 0 : k + 2 + static_cast<int>(rng() % 100);
             EXPECT_TRUE(allowed.count(VocRead(out, k, o.n, o.handle, kText, capacity).status));
-            const VocPlace at{static_cast<std::int32_t>(1 + rng() % static_cast<std::uint32_t>(o.n)),
-                              static_cast<std::int16_t>(1 + rng() % 256)};
+            const VocPlace at{
+                static_cast<std::int32_t>(1 + rng() % static_cast<std::uint32_t>(o.n)),
+                static_cast<std::int16_t>(1 + rng() % 256)};
             out = key;
             EXPECT_TRUE(allowed.count(VocRead(out, k, o.n, o.handle, kText, 0, at).status));
             EXPECT_TRUE(allowed.count(VocWrite(key + "xy", k, o.n, o.handle, kText).status));

@@ -39,8 +39,8 @@ VocStatus DeleteWalk(const OpenVoc& file, std::string_view key, std::int32_t n, 
 
 } // namespace
 
-VocStatus DeleteFrom(const OpenVoc& file, std::string_view key, std::int32_t n,
-                     std::int32_t record, std::int32_t max_records) {
+VocStatus DeleteFrom(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record,
+                     std::int32_t max_records) {
     return DeleteWalk(file, key, n, record, max_records, nullptr);
 }
 

@@ -53,7 +53,8 @@ const std::uint8_t* ViewRecord(const OpenVoc& file, std::int32_t record, Record&
     if (mapped != nullptr) {
         // Ask for all of the record's cache lines at once; the walk that
         // follows reads them one after the other.
-        for (int line = 0; line < kVocRecordSize; line += 64) __builtin_prefetch(mapped + line);
+        for (int line = 0; line < kVocRecordSize; line += 64)
+            __builtin_prefetch(mapped + line);
         ++Stats().records_read;
         return mapped;
     }
@@ -102,19 +103,24 @@ VocOpened FileOpen(std::string_view path_field) {
     }
     auto& files = voc_detail::OpenFiles();
     std::size_t slot = 0;
-    while (slot < files.size() && files[slot] != nullptr) ++slot;
-    if (slot == files.size()) return OpenFailure(VocFileStatus::kNoHandle, "Eroare obtinere <lun>.");
+    while (slot < files.size() && files[slot] != nullptr)
+        ++slot;
+    if (slot == files.size())
+        return OpenFailure(VocFileStatus::kNoHandle, "Eroare obtinere <lun>.");
 
     auto open = std::make_unique<voc_detail::OpenVoc>();
     if (open->file.Open(path, RecordFile::Mode::kOpenExisting) != RecordFile::OpenError::kNone) {
-        return OpenFailure(VocFileStatus::kOpenFailed, "Fisierul  " + path + "  nu a putut fi deschis.");
+        return OpenFailure(VocFileStatus::kOpenFailed,
+                           "Fisierul  " + path + "  nu a putut fi deschis.");
     }
     VocHeader header;
     if (voc_detail::ReadRecord(*open, 1, header.bytes()) != RecordIo::kOk) {
-        return OpenFailure(VocFileStatus::kReadFailed, "Eroare citire header pentru fisierul  " + path);
+        return OpenFailure(VocFileStatus::kReadFailed,
+                           "Eroare citire header pentru fisierul  " + path);
     }
     if (header.n() < 1) {
-        return OpenFailure(VocFileStatus::kBadHeader, "Eroare citire header pentru fisierul  " + path);
+        return OpenFailure(VocFileStatus::kBadHeader,
+                           "Eroare citire header pentru fisierul  " + path);
     }
     files[slot] = std::move(open);
     VocOpened r;
@@ -143,9 +149,12 @@ VocFileStatus VocCreate(std::string_view name, std::string_view directory, std::
 
     RecordFile file;
     switch (file.Open(path, RecordFile::Mode::kCreateNew)) {
-    case RecordFile::OpenError::kNone: break;
-    case RecordFile::OpenError::kExists: return VocFileStatus::kAlreadyExists;
-    default: return VocFileStatus::kOpenFailed;
+    case RecordFile::OpenError::kNone:
+        break;
+    case RecordFile::OpenError::kExists:
+        return VocFileStatus::kAlreadyExists;
+    default:
+        return VocFileStatus::kOpenFailed;
     }
 
     // Zero records in blocks of 64 so that large files are written quickly.

@@ -24,9 +24,9 @@ inline constexpr int kVocMaxOpenFiles = 64;
 
 struct [[nodiscard]] VocOpened {
     VocFileStatus status = VocFileStatus::kOpenFailed;
-    VocHandle handle = 0;  // valid when status is kOk
-    std::int32_t n = 0;    // records in use, the hash modulus (header bytes 18..21)
-    std::string message;   // on failure: the text to show, at most 80 bytes
+    VocHandle handle = 0; // valid when status is kOk
+    std::int32_t n = 0;   // records in use, the hash modulus (header bytes 18..21)
+    std::string message;  // on failure: the text to show, at most 80 bytes
 };
 
 // Opens an existing VOC file and reads N from its header. `path` ends at its
@@ -79,8 +79,8 @@ VocFileStatus VocCreate(std::string_view name, std::string_view directory, std::
 
 // Counters kept for the whole process; they only grow (and wrap at 2^32).
 struct VocStatistics {
-    std::uint32_t read_calls = 0;      // VocRead
-    std::uint32_t write_calls = 0;     // VocWrite
+    std::uint32_t read_calls = 0;  // VocRead
+    std::uint32_t write_calls = 0; // VocWrite
     std::uint32_t records_read = 0;
     std::uint32_t records_written = 0;
 };

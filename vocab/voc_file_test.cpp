@@ -26,10 +26,12 @@ TEST(VocCreate, WritesZeroRecordsAndTheHeader) {
     test::RawRecord expected{};
     expected[0] = 0xFF;
     expected[1] = 0x70;
-    for (int i = 2; i < 18; ++i) expected[static_cast<std::size_t>(i)] = '*';
+    for (int i = 2; i < 18; ++i)
+        expected[static_cast<std::size_t>(i)] = '*';
     expected[18] = 7; // N = LargestPrimeAtMost(10), little-endian
     EXPECT_EQ(header, expected);
-    for (int r = 2; r <= 10; ++r) EXPECT_EQ(ReadRaw(path, r), test::RawRecord{}) << r;
+    for (int r = 2; r <= 10; ++r)
+        EXPECT_EQ(ReadRaw(path, r), test::RawRecord{}) << r;
 }
 
 TEST(VocCreate, RefusesWhatItCannotMake) {
@@ -78,9 +80,11 @@ TEST(FileOpen, FailuresLeaveTheirMessage) {
         std::string message;
     } cases[] = {
         {"", VocFileStatus::kEmptyPath, "Apelul functiei  FileOpen()  cu numele fisierului vid."},
-        {"      ", VocFileStatus::kEmptyPath, "Apelul functiei  FileOpen()  cu numele fisierului vid."},
+        {"      ", VocFileStatus::kEmptyPath,
+         "Apelul functiei  FileOpen()  cu numele fisierului vid."},
         {missing, VocFileStatus::kOpenFailed, "Fisierul  " + missing + "  nu a putut fi deschis."},
-        {short_file, VocFileStatus::kReadFailed, "Eroare citire header pentru fisierul  " + short_file},
+        {short_file, VocFileStatus::kReadFailed,
+         "Eroare citire header pentru fisierul  " + short_file},
         {zero_n, VocFileStatus::kBadHeader, "Eroare citire header pentru fisierul  " + zero_n},
     };
     for (const auto& c : cases) {

@@ -33,18 +33,19 @@ struct ValueReader {
     std::string& buffer;
     std::string_view key; // bytes kept outside the buffer, which is refilled
     std::int32_t n;
-    std::size_t limit;    // capacity, npos for none
-    std::int32_t record;  // where the first chunk is
+    std::size_t limit;   // capacity, npos for none
+    std::int32_t record; // where the first chunk is
     int slot;
-    RecordBytes view;     // its record, or null to read it first
+    RecordBytes view; // its record, or null to read it first
     Record& copy;
     VocStatus status = VocStatus::kReadError;
-    bool filled = false;  // the buffer was changed
+    bool filled = false; // the buffer was changed
 
     // Appends `want` bytes from byte `from` of the record; false when they
     // would reach beyond it.
     bool Append(RecordBytes rec, int from, std::size_t want) {
-        if (static_cast<std::size_t>(from) + want > static_cast<std::size_t>(kVocRecordSize)) return false;
+        if (static_cast<std::size_t>(from) + want > static_cast<std::size_t>(kVocRecordSize))
+            return false;
         // Through a local copy: the string's own copy would read the
         // mapping with a slow inline string instruction.
         char bytes[kVocRecordSize];
@@ -68,7 +69,8 @@ struct ValueReader {
         }
         const auto body = static_cast<std::size_t>(2 * SizeOf(rec, s));
         const std::size_t first = std::min(body, limit);
-        if (static_cast<std::size_t>(BodyAt(s)) + first > static_cast<std::size_t>(kVocRecordSize)) {
+        if (static_cast<std::size_t>(BodyAt(s)) + first >
+            static_cast<std::size_t>(kVocRecordSize)) {
             status = VocStatus::kChunkOverrun;
             return;
         }
@@ -163,9 +165,15 @@ VocReadResult VocRead(std::string& buffer, int k, std::int32_t n, VocHandle file
         result.free = at;
     }
 
-    ValueReader reader{*open, buffer, key, n,
+    ValueReader reader{*open,
+                       buffer,
+                       key,
+                       n,
                        capacity == 0 ? std::string::npos : static_cast<std::size_t>(capacity),
-                       at.record, at.slot, probe.view, probe.record};
+                       at.record,
+                       at.slot,
+                       probe.view,
+                       probe.record};
     if (!RunMappedReads(reader)) reader.status = VocStatus::kReadError;
     result.status = reader.status;
     if (reader.status == VocStatus::kNotFound) return result;

@@ -26,7 +26,8 @@ class KeyReader {
         return Byte(at) | Byte(at + 1) << 8 | Byte(at + 2) << 16 | Byte(at + 3) << 24;
     }
     std::uint32_t Int16(std::size_t at) const {
-        auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(Byte(at) | Byte(at + 1) << 8));
+        auto v =
+            static_cast<std::int16_t>(static_cast<std::uint16_t>(Byte(at) | Byte(at + 1) << 8));
         return static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
     }
 
@@ -35,9 +36,7 @@ class KeyReader {
 };
 
 // |x| of a 32-bit pattern read as signed; 2^31 for the most negative.
-std::uint32_t Magnitude(std::uint32_t x) {
-    return (x & 0x80000000u) != 0 ? 0u - x : x;
-}
+std::uint32_t Magnitude(std::uint32_t x) { return (x & 0x80000000u) != 0 ? 0u - x : x; }
 
 std::int32_t Home(std::uint32_t value, std::int32_t n) {
     return static_cast<std::int32_t>(value % static_cast<std::uint32_t>(n)) + 1;
@@ -74,7 +73,8 @@ bool PassesTrialDivision(std::int32_t m) {
 } // namespace
 
 bool IsVocHashMethod(int method) {
-    return (method >= kVocHashInt32 && method <= kVocHashThreeInt32Two16) || method == kVocHashInt32Tens;
+    return (method >= kVocHashInt32 && method <= kVocHashThreeInt32Two16) ||
+           method == kVocHashInt32Tens;
 }
 
 std::int32_t VocHash(std::string_view key, int k, std::int32_t n, int method) {
@@ -87,7 +87,8 @@ std::int32_t VocHash(std::string_view key, int k, std::int32_t n, int method) {
         return Home(Magnitude(r.Int32(0) + r.Int16(4)), n);
     case kVocHashSixInt16: {
         std::uint32_t sum = 0;
-        for (int i = 0; i < 6; ++i) sum += r.Int16(2 * i);
+        for (int i = 0; i < 6; ++i)
+            sum += r.Int16(2 * i);
         return Home(Magnitude(sum), n);
     }
     case kVocHashThreeInt32:
@@ -96,13 +97,15 @@ std::int32_t VocHash(std::string_view key, int k, std::int32_t n, int method) {
         std::uint32_t h = 0;
         const auto len = static_cast<std::size_t>(k);
         std::size_t at = 0;
-        for (; at + 4 <= len; at += 4) h += r.Int32(at) * kM + kD;
+        for (; at + 4 <= len; at += 4)
+            h += r.Int32(at) * kM + kD;
         if (at < len) h += r.Int16(at) * kM + kD; // reads key[k] when one byte remains
         return Home(Magnitude(h), n);
     }
     case kVocHashThreeInt32Two16: {
         std::uint32_t h =
-            Magnitude((r.Int32(0) + r.Int32(4) + r.Int32(8) + r.Int16(12)) * kM + 49380u) & 0x3FFFFFFFu;
+            Magnitude((r.Int32(0) + r.Int32(4) + r.Int32(8) + r.Int16(12)) * kM + 49380u) &
+            0x3FFFFFFFu;
         return Home(h + Magnitude(r.Int16(14)), n);
     }
     case kVocHashInt32Tens:
@@ -115,7 +118,8 @@ std::int32_t VocHash(std::string_view key, int k, std::int32_t n, int method) {
 std::int32_t LargestPrimeAtMost(std::int32_t n) {
     if (n < 1) return 0;
     std::int32_t m = n;
-    while (!PassesTrialDivision(m)) --m; // m = 1 always passes
+    while (!PassesTrialDivision(m))
+        --m; // m = 1 always passes
     return m;
 }
 

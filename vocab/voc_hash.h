@@ -7,13 +7,14 @@
 namespace velunia {
 
 // Hash methods: how the key's bytes are read (integers little-endian).
-inline constexpr int kVocHashInt32 = 1;         // a                  -> |a| mod N + 1
-inline constexpr int kVocHashInt32Int16 = 2;    // a, 16-bit b        -> |a + b| mod N + 1
-inline constexpr int kVocHashSixInt16 = 3;      // six 16-bit         -> |sum| mod N + 1
-inline constexpr int kVocHashThreeInt32 = 4;    // a1 a2 a3           -> |(a1+a2+a3)M + 37035| mod N + 1
-inline constexpr int kVocHashText = 5;          // any bytes, 4 at a time
+inline constexpr int kVocHashInt32 = 1;      // a                  -> |a| mod N + 1
+inline constexpr int kVocHashInt32Int16 = 2; // a, 16-bit b        -> |a + b| mod N + 1
+inline constexpr int kVocHashSixInt16 = 3;   // six 16-bit         -> |sum| mod N + 1
+inline constexpr int kVocHashThreeInt32 =
+    4;                                 // a1 a2 a3           -> |(a1+a2+a3)M + 37035| mod N + 1
+inline constexpr int kVocHashText = 5; // any bytes, 4 at a time
 inline constexpr int kVocHashThreeInt32Two16 = 6; // a1 a2 a3, 16-bit d e
-inline constexpr int kVocHashInt32Tens = 100;   // a                  -> (|a| div 10) mod N + 1
+inline constexpr int kVocHashInt32Tens = 100;     // a                  -> (|a| div 10) mod N + 1
 
 bool IsVocHashMethod(int method);
 

@@ -17,8 +17,10 @@ using test::Int32Bytes;
 TEST(LargestPrimeAtMost, RecordCountsOfNewFiles) {
     const struct {
         std::int32_t r, n;
-    } cases[] = {{500, 499}, {1000, 997}, {100, 97}, {10, 7}, {2, 1}, {1, 1}, {3, 3}, {0, 0}, {-5, 0}};
-    for (const auto& c : cases) EXPECT_EQ(LargestPrimeAtMost(c.r), c.n) << "R=" << c.r;
+    } cases[] = {{500, 499}, {1000, 997}, {100, 97}, {10, 7}, {2, 1},
+                 {1, 1},     {3, 3},      {0, 0},    {-5, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LargestPrimeAtMost(c.r), c.n) << "R=" << c.r;
 }
 
 TEST(LargestPrimeAtMost, AgreesWithASieveUpToTheTrialDivisionLimit) {
@@ -28,7 +30,8 @@ TEST(LargestPrimeAtMost, AgreesWithASieveUpToTheTrialDivisionLimit) {
     std::vector<bool> composite(kLimit + 1, false);
     for (int i = 2; i * i <= kLimit; ++i) {
         if (composite[static_cast<std::size_t>(i)]) continue;
-        for (int j = i * i; j <= kLimit; j += i) composite[static_cast<std::size_t>(j)] = true;
+        for (int j = i * i; j <= kLimit; j += i)
+            composite[static_cast<std::size_t>(j)] = true;
     }
     int largest = 2;
     for (int n = 3; n <= kLimit; ++n) {
@@ -50,10 +53,12 @@ TEST(VocHash, EachMethodReadsItsKeyLayout) {
         {"1: negative", Int32Bytes(-7), kVocHashInt32, 8},
         {"2: a + b", Int32Bytes(1000) + Int16Bytes(-3), kVocHashInt32Int16, 499},
         {"3: six 16-bit",
-         Int16Bytes(1) + Int16Bytes(2) + Int16Bytes(3) + Int16Bytes(4) + Int16Bytes(5) + Int16Bytes(-6),
+         Int16Bytes(1) + Int16Bytes(2) + Int16Bytes(3) + Int16Bytes(4) + Int16Bytes(5) +
+             Int16Bytes(-6),
          kVocHashSixInt16, 10},
         {"4: three 32-bit", Int32Bytes(1) + Int32Bytes(2) + Int32Bytes(3), kVocHashThreeInt32, 91},
-        {"6: 3x32 + d + e", Int32Bytes(10) + Int32Bytes(20) + Int32Bytes(30) + Int16Bytes(-4) + Int16Bytes(-9),
+        {"6: 3x32 + d + e",
+         Int32Bytes(10) + Int32Bytes(20) + Int32Bytes(30) + Int16Bytes(-4) + Int16Bytes(-9),
          kVocHashThreeInt32Two16, 259},
         {"100: tens", Int32Bytes(-12345), kVocHashInt32Tens, 237},
         {"5: two groups", "ABCDEFGH", kVocHashText, 71},
@@ -89,10 +94,12 @@ TEST(VocHash, MostNegativeSumStillGivesARecordOfTheFile) {
 }
 
 TEST(VocHash, UnknownMethodOrNoRecordsGiveZero) {
-    for (int method : {0, 7, 99, 101, -1}) EXPECT_EQ(VocHash("ABCD", 4, 499, method), 0) << method;
+    for (int method : {0, 7, 99, 101, -1})
+        EXPECT_EQ(VocHash("ABCD", 4, 499, method), 0) << method;
     EXPECT_EQ(VocHash("ABCD", 4, 0, kVocHashText), 0);
     // Keys shorter than a method's layout read zeros, never beyond the view.
-    EXPECT_EQ(VocHash("", 0, 499, kVocHashThreeInt32Two16), VocHash(std::string(16, '\0'), 16, 499, 6));
+    EXPECT_EQ(VocHash("", 0, 499, kVocHashThreeInt32Two16),
+              VocHash(std::string(16, '\0'), 16, 499, 6));
 }
 
 } // namespace

@@ -42,14 +42,16 @@ void VocHeader::set_list_parts(int list_id, int parts) {
 VocStatus ReadVocHeader(VocHandle file, VocHeader& header) {
     const voc_detail::OpenVoc* open = voc_detail::FindOpen(file);
     if (open == nullptr) return VocStatus::kBadArgument;
-    if (voc_detail::ReadRecord(*open, 1, header.bytes()) != RecordIo::kOk) return VocStatus::kReadError;
+    if (voc_detail::ReadRecord(*open, 1, header.bytes()) != RecordIo::kOk)
+        return VocStatus::kReadError;
     return VocStatus::kOk;
 }
 
 VocStatus WriteVocHeader(VocHandle file, const VocHeader& header) {
     const voc_detail::OpenVoc* open = voc_detail::FindOpen(file);
     if (open == nullptr) return VocStatus::kBadArgument;
-    if (voc_detail::WriteRecord(*open, 1, header.bytes()) != RecordIo::kOk) return VocStatus::kWriteError;
+    if (voc_detail::WriteRecord(*open, 1, header.bytes()) != RecordIo::kOk)
+        return VocStatus::kWriteError;
     return VocStatus::kOk;
 }
 

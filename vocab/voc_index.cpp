@@ -72,14 +72,16 @@ bool Agrees(std::string_view a, std::string_view b, int length) {
 bool MergeWordAndEquivalents(const VocIndex& index, std::string_view word,
                              std::span<std::int32_t> ids, std::int32_t& count,
                              const PostingFilter& filter, IndexLookupStatus& status) {
-    const std::int32_t rows =
-        std::min<std::int32_t>(std::max<std::int32_t>(index.equivalent_rows, 0),
-                               static_cast<std::int32_t>(index.equivalents.size() / kEquivalentRowWidth));
+    const std::int32_t rows = std::min<std::int32_t>(
+        std::max<std::int32_t>(index.equivalent_rows, 0),
+        static_cast<std::int32_t>(index.equivalents.size() / kEquivalentRowWidth));
     std::string row = PadField(word, kVocWordWidth);
     if (rows > 0) {
-        const std::int32_t at = WordArrayFind(index.equivalents, kEquivalentRowWidth, kVocWordWidth, rows, word);
+        const std::int32_t at =
+            WordArrayFind(index.equivalents, kEquivalentRowWidth, kVocWordWidth, rows, word);
         if (at > 0) {
-            row.assign(index.equivalents.data() + static_cast<std::size_t>(at - 1) * kEquivalentRowWidth,
+            row.assign(index.equivalents.data() +
+                           static_cast<std::size_t>(at - 1) * kEquivalentRowWidth,
                        kEquivalentRowWidth);
         }
     }
@@ -104,19 +106,26 @@ bool MergeWordAndEquivalents(const VocIndex& index, std::string_view word,
 
 const char* IndexUpdateStatusName(IndexUpdateStatus status) {
     switch (status) {
-    case IndexUpdateStatus::kOk: return "kOk";
-    case IndexUpdateStatus::kNoMemory: return "kNoMemory";
-    case IndexUpdateStatus::kPostingFailed: return "kPostingFailed";
-    case IndexUpdateStatus::kWordArrayFailed: return "kWordArrayFailed";
+    case IndexUpdateStatus::kOk:
+        return "kOk";
+    case IndexUpdateStatus::kNoMemory:
+        return "kNoMemory";
+    case IndexUpdateStatus::kPostingFailed:
+        return "kPostingFailed";
+    case IndexUpdateStatus::kWordArrayFailed:
+        return "kWordArrayFailed";
     }
     return "IndexUpdateStatus(?)";
 }
 
 const char* IndexLookupStatusName(IndexLookupStatus status) {
     switch (status) {
-    case IndexLookupStatus::kOk: return "kOk";
-    case IndexLookupStatus::kOverflow: return "kOverflow";
-    case IndexLookupStatus::kFailed: return "kFailed";
+    case IndexLookupStatus::kOk:
+        return "kOk";
+    case IndexLookupStatus::kOverflow:
+        return "kOverflow";
+    case IndexLookupStatus::kFailed:
+        return "kFailed";
     }
     return "IndexLookupStatus(?)";
 }
@@ -153,7 +162,8 @@ IndexUpdateStatus IndexUpdate(VocIndex& index, std::int32_t record, std::string_
             const std::int32_t at = FindWord(index, w);
             if (at == 0) return IndexUpdateStatus::kWordArrayFailed;
             if (at > 0) {
-                if (WordArrayDelete(index.storage(), kVocWordWidth, index.count, at) != WordArrayStatus::kOk) {
+                if (WordArrayDelete(index.storage(), kVocWordWidth, index.count, at) !=
+                    WordArrayStatus::kOk) {
                     return IndexUpdateStatus::kWordArrayFailed;
                 }
                 changed = true;
@@ -169,7 +179,8 @@ IndexUpdateStatus IndexUpdate(VocIndex& index, std::int32_t record, std::string_
         const std::int32_t at = FindWord(index, w);
         if (at == 0) return IndexUpdateStatus::kWordArrayFailed;
         if (at < 0) {
-            if (WordArrayInsert(index.storage(), kVocWordWidth, index.count, -at, w) != WordArrayStatus::kOk) {
+            if (WordArrayInsert(index.storage(), kVocWordWidth, index.count, -at, w) !=
+                WordArrayStatus::kOk) {
                 return IndexUpdateStatus::kWordArrayFailed;
             }
             changed = true;
@@ -198,13 +209,15 @@ IndexLookupStatus IndexLookup(const VocIndex& index, std::string_view word, int 
     length = std::min(length, kVocWordWidth);
     // Words that share the first K bytes but sort before the query (it may be
     // longer than K) belong to the prefix too.
-    while (p > 1 && Agrees(index.WordAt(p - 1), q, length)) --p;
+    while (p > 1 && Agrees(index.WordAt(p - 1), q, length))
+        --p;
 
     IndexLookupStatus status = IndexLookupStatus::kOk;
     bool any = false;
     for (; p <= index.count && Agrees(index.WordAt(p), q, length); ++p) {
         any = true;
-        if (!MergeWordAndEquivalents(index, index.WordAt(p), ids, count, filter, status)) return status;
+        if (!MergeWordAndEquivalents(index, index.WordAt(p), ids, count, filter, status))
+            return status;
     }
     if (!any && index.equivalent_rows > 0 && !index.equivalents.empty()) {
         if (!MergeWordAndEquivalents(index, q, ids, count, filter, status)) return status;

@@ -16,13 +16,13 @@ namespace velunia {
 // SplitTextWords or SplitSpeechWords (text/split_words.h); pass either by name.
 using WordSplitter = std::size_t (*)(std::string_view text, WordArray& out);
 
-inline constexpr int kIndexMaxWords = 49; // words taken from each text
+inline constexpr int kIndexMaxWords = 49;              // words taken from each text
 inline constexpr std::string_view kIndexAllWord = "="; // every record with text is under it
 
 enum class [[nodiscard]] IndexUpdateStatus : int {
     kOk = 0,
-    kNoMemory = 1,        // the word array could not grow
-    kPostingFailed = 2,   // a posting block (or the header marks) failed to be written
+    kNoMemory = 1,      // the word array could not grow
+    kPostingFailed = 2, // a posting block (or the header marks) failed to be written
     kWordArrayFailed = 3,
 };
 

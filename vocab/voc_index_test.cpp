@@ -35,12 +35,14 @@ class Index : public ::testing::Test {
     }
 
     void Update(std::int32_t record, const std::string& old_text, const std::string& new_text) {
-        ASSERT_EQ(IndexUpdate(index_, record, old_text, new_text, SplitTextWords), IndexUpdateStatus::kOk);
+        ASSERT_EQ(IndexUpdate(index_, record, old_text, new_text, SplitTextWords),
+                  IndexUpdateStatus::kOk);
     }
 
     std::vector<std::string> Words() const {
         std::vector<std::string> out;
-        for (std::int32_t p = 1; p <= index_.count; ++p) out.emplace_back(TrimField(index_.WordAt(p)));
+        for (std::int32_t p = 1; p <= index_.count; ++p)
+            out.emplace_back(TrimField(index_.WordAt(p)));
         return out;
     }
 
@@ -107,7 +109,8 @@ TEST_F(Index, PrefixLookupsGatherEveryWordThatBeginsSo) {
     EXPECT_EQ(Lookup("CAZ", 12), std::vector<std::int32_t>{});
     EXPECT_EQ(Lookup("=", -1), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
     // Ten places for the twelve numbers of two words.
-    for (std::int32_t r = 10; r < 18; ++r) Update(r, "", "cas");
+    for (std::int32_t r = 10; r < 18; ++r)
+        Update(r, "", "cas");
     EXPECT_EQ(Lookup("CAS", 3, IndexLookupStatus::kOverflow, 10),
               (std::vector<std::int32_t>{1, 2, 3, 10, 11, 12, 13, 14, 15, 16}));
 }
@@ -117,8 +120,8 @@ TEST_F(Index, EquivalentWordsAreLookedUpToo) {
     Update(2, "", "masina");
     Update(3, "", "autoturism");
     Update(4, "", "tren");
-    const std::string table = Pad("AUTO") + Pad("MASINA") + Pad("AUTOTURISM") + Pad("AUTO") + Pad("") +
-                              Pad("VEHICUL") + Pad("TREN") + Pad("") + Pad("") + Pad("");
+    const std::string table = Pad("AUTO") + Pad("MASINA") + Pad("AUTOTURISM") + Pad("AUTO") +
+                              Pad("") + Pad("VEHICUL") + Pad("TREN") + Pad("") + Pad("") + Pad("");
     index_.equivalents = table;
     index_.equivalent_rows = 2;
     EXPECT_EQ(Lookup("AUTO", -1), (std::vector<std::int32_t>{1, 2, 3}));
@@ -168,14 +171,15 @@ TEST_F(Index, HeaderMarks) {
 }
 
 TEST_F(Index, RandomUpdatesAgreeWithAModelAndTheRebuiltList) {
-    const std::vector<std::string> vocabulary = {"12", "15", "140", "7", "77", "300", "31", "3100",
-                                                 "casa", "cal", "mare", "ab", "abc", "z"};
+    const std::vector<std::string> vocabulary = {"12",   "15",   "140", "7",    "77", "300", "31",
+                                                 "3100", "casa", "cal", "mare", "ab", "abc", "z"};
     std::mt19937 rng(2718);
     std::map<std::int32_t, std::string> texts;
     for (int op = 0; op < 600; ++op) {
         const std::int32_t record = 1 + static_cast<std::int32_t>(rng() % 150);
         std::string text;
-        for (std::uint32_t i = rng() % 5; i > 0; --i) text += vocabulary[rng() % vocabulary.size()] + " ";
+        for (std::uint32_t i = rng() % 5; i > 0; --i)
+            text += vocabulary[rng() % vocabulary.size()] + " ";
         Update(record, texts[record], text);
         texts[record] = text;
     }
@@ -186,22 +190,26 @@ TEST_F(Index, RandomUpdatesAgreeWithAModelAndTheRebuiltList) {
         SplitTextWords(text, words);
         for (std::size_t i = 0; i < words.size(); ++i) {
             std::string w(TrimField(words.Field(i)));
-            for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : w)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             model[w].insert(record);
             model["="].insert(record);
         }
     }
     std::vector<std::string> expected_words;
-    for (const auto& [word, records] : model) expected_words.push_back(word);
+    for (const auto& [word, records] : model)
+        expected_words.push_back(word);
     EXPECT_EQ(Words(), expected_words);
     for (const auto& [word, records] : model) {
-        EXPECT_EQ(Lookup(word, -1), std::vector<std::int32_t>(records.begin(), records.end())) << word;
+        EXPECT_EQ(Lookup(word, -1), std::vector<std::int32_t>(records.begin(), records.end()))
+            << word;
     }
     // The list rebuilt from the file (its saved mark was cleared) is the same.
     VocIndex reloaded;
     Attach(reloaded, f_.h(), f_.n);
     std::vector<std::string> reloaded_words;
-    for (std::int32_t p = 1; p <= reloaded.count; ++p) reloaded_words.emplace_back(TrimField(reloaded.WordAt(p)));
+    for (std::int32_t p = 1; p <= reloaded.count; ++p)
+        reloaded_words.emplace_back(TrimField(reloaded.WordAt(p)));
     EXPECT_EQ(reloaded_words, expected_words);
 }
 

@@ -31,10 +31,19 @@ class Model {
                                  kVocHashThreeInt32Two16, kVocHashSixInt16, kVocHashInt32Tens});
         int k = 0;
         switch (method) {
-        case kVocHashText: k = Pick({2, 4, 6, 16, 30}); break;
-        case kVocHashInt32: case kVocHashInt32Tens: k = 4; break;
-        case kVocHashSixInt16: k = 12; break;
-        default: k = 16; break;
+        case kVocHashText:
+            k = Pick({2, 4, 6, 16, 30});
+            break;
+        case kVocHashInt32:
+        case kVocHashInt32Tens:
+            k = 4;
+            break;
+        case kVocHashSixInt16:
+            k = 12;
+            break;
+        default:
+            k = 16;
+            break;
         }
         // Few distinct keys, so that replacements and deletes are frequent.
         std::string key(static_cast<std::size_t>(k), Uniform(0, 1) == 0 ? ' ' : '\0');
@@ -48,7 +57,8 @@ class Model {
         // Mostly small, some spanning several records.
         const std::size_t size = Uniform(0, 9) < 8 ? 2 * Uniform(0, 60) : 2 * Uniform(200, 900);
         std::string data(size, '\0');
-        for (char& c : data) c = static_cast<char>(rng_());
+        for (char& c : data)
+            c = static_cast<char>(rng_());
         return data;
     }
 
@@ -106,7 +116,8 @@ TEST(VocModel, RandomOperationsAgreeWithAMapAcrossReopening) {
                 std::string buffer = key.bytes;
                 const VocStatus s = VocRead(buffer, k, o.n, o.handle, key.method).status;
                 if (it == expected.end()) {
-                    ASSERT_TRUE(s == VocStatus::kNotFound || s == VocStatus::kFull) << VocStatusName(s);
+                    ASSERT_TRUE(s == VocStatus::kNotFound || s == VocStatus::kFull)
+                        << VocStatusName(s);
                 } else {
                     ASSERT_EQ(s, VocStatus::kOk);
                     ASSERT_EQ(buffer, it->second.second);
@@ -116,18 +127,22 @@ TEST(VocModel, RandomOperationsAgreeWithAMapAcrossReopening) {
         // Every value reads back, and the scan sees exactly the map's keys.
         for (const auto& [bytes, entry] : expected) {
             std::string buffer = bytes;
-            ASSERT_EQ(VocRead(buffer, static_cast<int>(bytes.size()), o.n, o.handle, entry.first).status,
-                      VocStatus::kOk);
+            ASSERT_EQ(
+                VocRead(buffer, static_cast<int>(bytes.size()), o.n, o.handle, entry.first).status,
+                VocStatus::kOk);
             ASSERT_EQ(buffer, entry.second);
         }
         std::multiset<std::string> scanned;
-        ASSERT_EQ(VocScan(o.handle, 0, [&](std::string_view key32, int k, std::int32_t, int) {
-                      scanned.insert(std::string(key32.substr(0, static_cast<std::size_t>(k))));
-                      return VocScanAction::kContinue;
-                  }),
+        ASSERT_EQ(VocScan(o.handle, 0,
+                          [&](std::string_view key32, int k, std::int32_t, int) {
+                              scanned.insert(
+                                  std::string(key32.substr(0, static_cast<std::size_t>(k))));
+                              return VocScanAction::kContinue;
+                          }),
                   VocStatus::kOk);
         std::multiset<std::string> keys;
-        for (const auto& entry : expected) keys.insert(entry.first);
+        for (const auto& entry : expected)
+            keys.insert(entry.first);
         ASSERT_EQ(scanned, keys) << "round " << round;
     }
     // The run went through the interesting cases.

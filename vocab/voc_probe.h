@@ -44,7 +44,7 @@ void ProbeKey(const OpenVoc& file, std::string_view key, std::int32_t n, std::in
               int slot, Probe& out, bool copy);
 
 // VocDelete from a known record, visiting at most `max_records` records.
-VocStatus DeleteFrom(const OpenVoc& file, std::string_view key, std::int32_t n,
-                     std::int32_t record, std::int32_t max_records);
+VocStatus DeleteFrom(const OpenVoc& file, std::string_view key, std::int32_t n, std::int32_t record,
+                     std::int32_t max_records);
 
 } // namespace velunia::voc_detail

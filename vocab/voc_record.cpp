@@ -29,7 +29,8 @@ bool MergeFreeRuns(Record& r, int slot) {
             continue;
         }
         int end = NextSlot(r, s);
-        while (end <= kSlots && IsFreeChunk(FlagOf(r, end))) end = NextSlot(r, end);
+        while (end <= kSlots && IsFreeChunk(FlagOf(r, end)))
+            end = NextSlot(r, end);
         if (end <= kSlots && IsTail(FlagOf(r, end))) {
             SetTail(r, s);
             return true;
@@ -48,4 +49,3 @@ bool MergeFreeRuns(Record& r, int slot) {
 }
 
 } // namespace velunia::voc_detail
-

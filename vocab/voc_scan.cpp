@@ -40,8 +40,9 @@ VocStatus VocScan(VocHandle file, std::int32_t n, const VocScanVisitor& visitor,
                 if (!IsUsed(flag) || (flag & kFirst) == 0) continue;
                 const int k = flag & kKeyBits;
                 const int inside = std::min(k, kVocRecordSize - BodyAt(s));
-                key32.assign(reinterpret_cast<const char*>(&rec[static_cast<std::size_t>(BodyAt(s))]),
-                             static_cast<std::size_t>(inside));
+                key32.assign(
+                    reinterpret_cast<const char*>(&rec[static_cast<std::size_t>(BodyAt(s))]),
+                    static_cast<std::size_t>(inside));
                 key32.resize(32, ' ');
                 const VocScanAction action =
                     visitor ? visitor(key32, k, r, s) : VocScanAction::kContinue;

@@ -25,7 +25,8 @@ std::uint32_t Seed(std::uint16_t w0) {
 }
 
 void SwapPairs(char* data, std::size_t words) {
-    for (std::size_t j = 0; j + 2 <= words; ++j) std::swap(data[1 + 2 * j], data[2 + 2 * j]);
+    for (std::size_t j = 0; j + 2 <= words; ++j)
+        std::swap(data[1 + 2 * j], data[2 + 2 * j]);
 }
 
 // Adds (sign +1) or subtracts (-1) the generator stream from words 1.. .

@@ -43,7 +43,8 @@ TEST(VocScramble, RoundTripsAnyBytesOfAnyLength) {
     for (std::size_t size : {0u, 1u, 2u, 3u, 12u, 13u, 100u, 492u}) {
         for (int round = 0; round < 50; ++round) {
             std::string plain(size, '\0');
-            for (char& c : plain) c = static_cast<char>(rng());
+            for (char& c : plain)
+                c = static_cast<char>(rng());
             std::string s = plain;
             VocScramble(s.data(), s.size());
             if (size >= 2) {

@@ -35,8 +35,8 @@ struct [[nodiscard]] VocFindResult {
     // kOk found, kNotFound, kFull (absent and no free place anywhere),
     // kReadError, kBadArgument.
     VocStatus status = VocStatus::kBadArgument;
-    VocPlace place;          // first chunk of the value when found
-    VocPlace free;           // first free chunk or tail met on the way, if any
+    VocPlace place;           // first chunk of the value when found
+    VocPlace free;            // first free chunk or tail met on the way, if any
     std::int32_t visited = 0; // records probed
 };
 

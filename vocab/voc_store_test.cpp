@@ -30,7 +30,8 @@ std::string KeyWithHome(std::int32_t home, std::int32_t n, int k, const std::str
 
 std::string RandomBytes(std::mt19937& rng, std::size_t size) {
     std::string s(size, '\0');
-    for (char& c : s) c = static_cast<char>(rng());
+    for (char& c : s)
+        c = static_cast<char>(rng());
     return s;
 }
 
@@ -73,10 +74,10 @@ TEST_F(VocStore, SingleChunkValueIsLaidOutAsTheFormatSays) {
     EXPECT_EQ(w.place, (VocPlace{3, 1}));
 
     const RawRecord r = ReadRaw(f_.path, 3);
-    EXPECT_EQ(Size(r, 1), 5);           // (6 data + 4 key + 2) / 2 slots - 1
-    EXPECT_EQ(Flag(r, 1), 0x60 | 4);    // first and last, key length 4
+    EXPECT_EQ(Size(r, 1), 5);        // (6 data + 4 key + 2) / 2 slots - 1
+    EXPECT_EQ(Flag(r, 1), 0x60 | 4); // first and last, key length 4
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&r[2]), 10), value);
-    EXPECT_EQ(Flag(r, 7), 0);           // the tail follows at slot 7
+    EXPECT_EQ(Flag(r, 7), 0); // the tail follows at slot 7
 
     std::string out;
     const VocReadResult read = Get(key, out);
@@ -139,14 +140,16 @@ TEST_F(VocStore, LongValueSpansRecordsAndReadsBackByteForByte) {
         const RawRecord r = ReadRaw(f_.path, rec);
         for (int s = 1; s <= 256 && Flag(r, s) != 0; s += Size(r, s) + 1) {
             if ((Flag(r, s) & 0x80) == 0 && (Flag(r, s) & 0x1F) == 16 &&
-                std::string(reinterpret_cast<const char*>(&r[static_cast<std::size_t>(2 * s)]), 16) == key) {
+                std::string(reinterpret_cast<const char*>(&r[static_cast<std::size_t>(2 * s)]),
+                            16) == key) {
                 flags.push_back(Flag(r, s));
             }
         }
     }
     ASSERT_GE(flags.size(), 4u);
     EXPECT_EQ(flags.front(), 0x40 | 16);
-    for (std::size_t i = 1; i + 1 < flags.size(); ++i) EXPECT_EQ(flags[i], 16);
+    for (std::size_t i = 1; i + 1 < flags.size(); ++i)
+        EXPECT_EQ(flags[i], 16);
     EXPECT_EQ(flags.back(), 0x20 | 16);
     // The small values are untouched.
     EXPECT_EQ(Get(a, out).status, VocStatus::kOk);
@@ -257,8 +260,8 @@ TEST_F(VocStore, ReadCapacity) {
         VocStatus status;
         std::size_t size;
     } cases[] = {
-        {9, VocStatus::kBufferTooSmall, 8}, {10, VocStatus::kOk, 10},
-        {700, VocStatus::kOk, 700},         {0, VocStatus::kOk, value.size()},
+        {9, VocStatus::kBufferTooSmall, 8},   {10, VocStatus::kOk, 10},
+        {700, VocStatus::kOk, 700},           {0, VocStatus::kOk, value.size()},
         {5000, VocStatus::kOk, value.size()},
     };
     for (const auto& c : cases) {
@@ -279,7 +282,8 @@ TEST_F(VocStore, DeleteFreesEveryChunk) {
     EXPECT_EQ(Get(key, out).status, VocStatus::kNotFound);
     for (int rec = 2; rec <= 7; ++rec) {
         const RawRecord r = ReadRaw(f_.path, rec);
-        for (int s = 1; s <= 256 && Flag(r, s) != 0; s += Size(r, s) + 1) EXPECT_NE(Flag(r, s) & 0x80, 0);
+        for (int s = 1; s <= 256 && Flag(r, s) != 0; s += Size(r, s) + 1)
+            EXPECT_NE(Flag(r, s) & 0x80, 0);
     }
     EXPECT_EQ(VocDelete(key, 12, f_.n, f_.h(), kText).status, VocStatus::kNotFound);
 }
@@ -298,12 +302,14 @@ TEST_F(VocStore, FullFileIsReportedAndAFailedWriteChangesNothing) {
     ASSERT_GT(stored.size(), 5u);
     ASSERT_LT(stored.size(), 200u);
     std::vector<RawRecord> before;
-    for (int rec = 1; rec <= 10; ++rec) before.push_back(ReadRaw(f_.path, rec));
+    for (int rec = 1; rec <= 10; ++rec)
+        before.push_back(ReadRaw(f_.path, rec));
 
     // A new value that does not fit, and an old one replaced by a longer one.
     EXPECT_EQ(Put("NEWKEY....." + RandomBytes(rng, 900), 10), VocStatus::kFull);
     EXPECT_EQ(Put(stored[0].substr(0, 10) + RandomBytes(rng, 2500), 10), VocStatus::kFull);
-    for (int rec = 1; rec <= 10; ++rec) EXPECT_EQ(ReadRaw(f_.path, rec), before[static_cast<std::size_t>(rec - 1)]);
+    for (int rec = 1; rec <= 10; ++rec)
+        EXPECT_EQ(ReadRaw(f_.path, rec), before[static_cast<std::size_t>(rec - 1)]);
     for (const std::string& v : stored) {
         std::string out;
         ASSERT_EQ(Get(v.substr(0, 10), out).status, VocStatus::kOk);
@@ -312,7 +318,8 @@ TEST_F(VocStore, FullFileIsReportedAndAFailedWriteChangesNothing) {
 }
 
 TEST_F(VocStore, EveryRecordFullWithoutAFreePlace) {
-    for (int rec = 2; rec <= 7; ++rec) WriteRaw(f_.path, rec, FullRecord());
+    for (int rec = 2; rec <= 7; ++rec)
+        WriteRaw(f_.path, rec, FullRecord());
     const std::string key = "ABSENT";
     const VocFindResult found = VocFind(key, 6, f_.n, f_.h(), kText);
     EXPECT_EQ(found.status, VocStatus::kFull);
@@ -408,12 +415,14 @@ TEST_F(VocStore, CallsThatCannotBeCarriedOutAreRefused) {
         {"handle 0", "KEYS", 4, 7, 0, kText},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(VocFind(c.key, c.k, c.n, c.file, c.method).status, VocStatus::kBadArgument) << c.what;
+        EXPECT_EQ(VocFind(c.key, c.k, c.n, c.file, c.method).status, VocStatus::kBadArgument)
+            << c.what;
         std::string b = c.key;
         EXPECT_EQ(VocRead(b, c.k, c.n, c.file, c.method).status, VocStatus::kBadArgument) << c.what;
         EXPECT_EQ(VocWrite(c.key, c.k, c.n, c.file, c.method).status, VocStatus::kBadArgument)
             << c.what;
-        EXPECT_EQ(VocDelete(c.key, c.k, c.n, c.file, c.method).status, VocStatus::kBadArgument) << c.what;
+        EXPECT_EQ(VocDelete(c.key, c.k, c.n, c.file, c.method).status, VocStatus::kBadArgument)
+            << c.what;
     }
     EXPECT_EQ(VocWrite("KEYS" + std::string(kVocMaxValue, 'x'), 4, f_.n, f_.h(), kText).status,
               VocStatus::kBadArgument);

@@ -62,7 +62,8 @@ PartsResult LoadParts(VocWordList& list, std::int32_t n) {
     for (std::int16_t part = 1;; ++part) {
         value = VocListPartKey(list.list_id, part);
         const VocReadResult read = VocRead(value, kKeyLength, n, list.file, kVocHashText);
-        if (read.status != VocStatus::kOk || value.size() < static_cast<std::size_t>(kVocListPartLength)) {
+        if (read.status != VocStatus::kOk ||
+            value.size() < static_cast<std::size_t>(kVocListPartLength)) {
             return part == 1 ? PartsResult::kAbsent : PartsResult::kLoaded;
         }
         char* words = value.data() + kKeyLength + 2;
@@ -123,12 +124,15 @@ std::string_view VocWordList::WordAt(std::int32_t position) const {
 }
 
 WordArrayStatus GrowWordList(VocWordList& list, std::int32_t step) {
-    if (step < 1 || list.capacity > INT32_MAX / kVocWordWidth - step) return WordArrayStatus::kFailed;
+    if (step < 1 || list.capacity > INT32_MAX / kVocWordWidth - step)
+        return WordArrayStatus::kFailed;
     const std::int32_t capacity = list.capacity + step;
-    std::unique_ptr<char[]> grown(new (std::nothrow) char[static_cast<std::size_t>(capacity) * kVocWordWidth]);
+    std::unique_ptr<char[]> grown(
+        new (std::nothrow) char[static_cast<std::size_t>(capacity) * kVocWordWidth]);
     if (!grown) return WordArrayStatus::kFailed;
     if (list.count > 0) {
-        std::memcpy(grown.get(), list.words.get(), static_cast<std::size_t>(list.count) * kVocWordWidth);
+        std::memcpy(grown.get(), list.words.get(),
+                    static_cast<std::size_t>(list.count) * kVocWordWidth);
     }
     list.words = std::move(grown);
     list.capacity = capacity;
@@ -137,9 +141,12 @@ WordArrayStatus GrowWordList(VocWordList& list, std::int32_t step) {
 
 const char* WordListStatusName(WordListStatus status) {
     switch (status) {
-    case WordListStatus::kOk: return "kOk";
-    case WordListStatus::kUnreadable: return "kUnreadable";
-    case WordListStatus::kNoMemory: return "kNoMemory";
+    case WordListStatus::kOk:
+        return "kOk";
+    case WordListStatus::kUnreadable:
+        return "kUnreadable";
+    case WordListStatus::kNoMemory:
+        return "kNoMemory";
     }
     return "WordListStatus(?)";
 }
@@ -160,9 +167,14 @@ WordListStatus VocLoadWordList(VocWordList& list) {
 
     if (n >= 1 && header.list_saved(list.list_id)) {
         switch (LoadParts(list, n)) {
-        case PartsResult::kLoaded: return WordListStatus::kOk;
-        case PartsResult::kNoMemory: Clear(list); return WordListStatus::kNoMemory;
-        case PartsResult::kAbsent: Clear(list); break;
+        case PartsResult::kLoaded:
+            return WordListStatus::kOk;
+        case PartsResult::kNoMemory:
+            Clear(list);
+            return WordListStatus::kNoMemory;
+        case PartsResult::kAbsent:
+            Clear(list);
+            break;
         }
     }
     if (!CollectEntries(list)) {

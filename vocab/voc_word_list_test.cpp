@@ -49,7 +49,8 @@ void SaveParts(const test::OpenedVoc& f, int list_id, const std::vector<std::str
 
 std::vector<std::string> Words(const VocWordList& list) {
     std::vector<std::string> out;
-    for (std::int32_t p = 1; p <= list.count; ++p) out.emplace_back(TrimField(list.WordAt(p)));
+    for (std::int32_t p = 1; p <= list.count; ++p)
+        out.emplace_back(TrimField(list.WordAt(p)));
     return out;
 }
 
@@ -76,7 +77,8 @@ class WordLists : public ::testing::Test {
 
 TEST_F(WordLists, SavedPartsAreReadInOrder) {
     std::vector<std::string> words;
-    for (int i = 0; i < 100; ++i) words.push_back(test::Numbered("W", 1000 + i));
+    for (int i = 0; i < 100; ++i)
+        words.push_back(test::Numbered("W", 1000 + i));
     SaveParts(f_, 3, words); // three parts: 41 + 41 + 18
     // Entries that disagree with the parts: the parts are what counts.
     PutWord(3, "ZZZ");
@@ -88,7 +90,8 @@ TEST_F(WordLists, SavedPartsAreReadInOrder) {
 
 TEST_F(WordLists, ListWithoutSavedPartsIsRebuiltFromItsEntriesSorted) {
     const std::vector<std::string> words = {"PAINE", "ABC", "casa", "Z9", "1TEST", "MAR"};
-    for (const std::string& w : words) PutWord(2, w);
+    for (const std::string& w : words)
+        PutWord(2, w);
     PutWord(5, "OTHERLIST");
     // Parts written but not marked saved, and a word entry of block 2: neither is a word.
     SaveParts(f_, 2, {"STALE"});
@@ -102,7 +105,8 @@ TEST_F(WordLists, ListWithoutSavedPartsIsRebuiltFromItsEntriesSorted) {
 
     const VocWordList list = Load(2);
     // a-z fold to upper case when sorting; other bytes by value.
-    EXPECT_EQ(Words(list), (std::vector<std::string>{"1TEST", "ABC", "casa", "MAR", "PAINE", "Z9"}));
+    EXPECT_EQ(Words(list),
+              (std::vector<std::string>{"1TEST", "ABC", "casa", "MAR", "PAINE", "Z9"}));
     EXPECT_EQ(Words(Load(5)), std::vector<std::string>{"OTHERLIST"});
 }
 
@@ -128,7 +132,8 @@ TEST_F(WordLists, ListIdsOutsideTheHeaderRangeAreRebuiltAndBadHandlesFail) {
 }
 
 TEST_F(WordLists, GrowsInStepsOf5000) {
-    for (int i = 0; i < 5003; ++i) PutWord(4, test::Numbered("N", 100000 + i));
+    for (int i = 0; i < 5003; ++i)
+        PutWord(4, test::Numbered("N", 100000 + i));
     const VocWordList list = Load(4);
     EXPECT_EQ(list.count, 5003);
     EXPECT_EQ(list.capacity, 10000);
@@ -142,8 +147,8 @@ TEST(VocScan, VisitsFirstChunksWithBlankPaddedKeysAndObeysTheVisitor) {
     std::vector<std::string> keys;
     for (int i = 0; i < 30; ++i) {
         keys.push_back(test::Numbered("KEY", i));
-        ASSERT_EQ(VocWrite(keys.back() + std::string(600, 'v'), static_cast<int>(keys.back().size()), f.n,
-                           f.h(), kVocHashText)
+        ASSERT_EQ(VocWrite(keys.back() + std::string(600, 'v'),
+                           static_cast<int>(keys.back().size()), f.n, f.h(), kVocHashText)
                       .status,
                   VocStatus::kOk);
     }
@@ -153,7 +158,8 @@ TEST(VocScan, VisitsFirstChunksWithBlankPaddedKeysAndObeysTheVisitor) {
                   f.h(), 0,
                   [&](std::string_view key32, int k, std::int32_t record, int slot) {
                       EXPECT_EQ(key32.size(), 32u);
-                      EXPECT_EQ(key32.substr(static_cast<std::size_t>(k)), std::string(32 - k, ' '));
+                      EXPECT_EQ(key32.substr(static_cast<std::size_t>(k)),
+                                std::string(32 - k, ' '));
                       EXPECT_GE(record, 2);
                       EXPECT_GE(slot, 1);
                       seen.emplace_back(key32.substr(0, static_cast<std::size_t>(k)));

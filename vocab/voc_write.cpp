@@ -108,7 +108,8 @@ VocWriteResult VocWrite(std::string_view value, int k, std::int32_t n, VocHandle
                 s = NextSlot(rec, s);
                 continue;
             }
-            const int offer = IsTail(flag) ? kSlots + 1 - s : std::min(SizeOf(rec, s) + 1, kSlots + 1 - s);
+            const int offer =
+                IsTail(flag) ? kSlots + 1 - s : std::min(SizeOf(rec, s) + 1, kSlots + 1 - s);
             if (offer < min_offer) {
                 if (IsTail(flag)) {
                     // Too small to use: the record no longer ends here, so
@@ -131,7 +132,8 @@ VocWriteResult VocWrite(std::string_view value, int k, std::int32_t n, VocHandle
             std::uint8_t* body = &rec[static_cast<std::size_t>(BodyAt(s))];
             std::memcpy(body, key.data(), key.size());
             std::memcpy(body + k, data.data() + stored, put);
-            if ((put + static_cast<std::size_t>(k)) % 2 != 0) body[static_cast<std::size_t>(k) + put] = 0;
+            if ((put + static_cast<std::size_t>(k)) % 2 != 0)
+                body[static_cast<std::size_t>(k) + put] = 0;
             // The rest of the offer keeps the old flag byte: a free chunk
             // stays free, the tail stays the tail.
             if (used < offer) SetChunk(rec, s + used, offer - used - 1, flag);

@@ -86,7 +86,8 @@ int RunAsk(const Options& options, const std::vector<std::string>& args) {
             {"count", answer.pick.matchCount},
             {"answer", TerminalText(answer.stop == RoadStop::kForward ? "" : answer.show)},
         };
-        std::cout << out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+        std::cout << out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << "\n";
         speakAnswer(std::cerr); // standard output holds only the object
         return spoken;
     }

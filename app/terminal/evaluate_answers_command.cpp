@@ -27,9 +27,7 @@ struct Counts {
     int right = 0;
 };
 
-double Percent(const Counts& c) {
-    return c.asked == 0 ? 0.0 : 100.0 * c.right / c.asked;
-}
+double Percent(const Counts& c) { return c.asked == 0 ? 0.0 : 100.0 * c.right / c.asked; }
 
 } // namespace
 
@@ -37,8 +35,10 @@ int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& a
     bool verbose = false;
     std::string path;
     for (const std::string& a : args) {
-        if (a == "--verbose") verbose = true;
-        else path = a;
+        if (a == "--verbose")
+            verbose = true;
+        else
+            path = a;
     }
     std::ifstream in(path);
     if (path.empty() || !in) {
@@ -76,9 +76,9 @@ int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& a
         ++counts.asked;
         if (expected == 0 ? id != 0 : good) ++counts.right;
         if (verbose && !good) {
-            std::cout << "  " << expected << " -> " << id << "  " << line.substr(tab + 1)
-                      << "  [" << TerminalText(answer.restored) << "] ["
-                      << answer.annotation.meanings << "]\n";
+            std::cout << "  " << expected << " -> " << id << "  " << line.substr(tab + 1) << "  ["
+                      << TerminalText(answer.restored) << "] [" << answer.annotation.meanings
+                      << "]\n";
         }
     }
     std::ostringstream summary;

@@ -23,7 +23,9 @@ namespace {
 // with how often they came, after the figures.
 class CountingSink final : public MessageSink {
   public:
-    void Show(std::string_view text, std::string_view, MessageKind) override { ++seen[std::string(text)]; }
+    void Show(std::string_view text, std::string_view, MessageKind) override {
+        ++seen[std::string(text)];
+    }
     std::map<std::string, long> seen;
 };
 
@@ -72,14 +74,14 @@ int RunEvaluate(const Options& options, const std::vector<std::string>& args) {
         << "toate cuvintele corecte: " << Percent(score.Accuracy()) << "\n"
         << "cuvinte cu diacritice corecte: " << Percent(score.DiacriticAccuracy()) << " (din "
         << score.diacriticWords << ")\n"
-        << "cuvinte fără diacritice stricate: " << Percent(score.SpoiledShare()) << " (" << score.plainSpoiled
-        << " din " << score.plainWords
-        << ")\n";
+        << "cuvinte fără diacritice stricate: " << Percent(score.SpoiledShare()) << " ("
+        << score.plainSpoiled << " din " << score.plainWords << ")\n";
     if (score.mismatchedLines) out << "linii necomparabile: " << score.mismatchedLines << "\n";
     out << "confuzii frecvente (aşteptat -> obţinut):\n";
     for (const auto& [pair, count] : score.TopConfusions(20))
         out << "  " << pair.first << " -> " << pair.second << "  " << count << "\n";
-    for (const auto& [text, count] : sink.seen) out << "mesaj de date (" << count << "x): " << text << "\n";
+    for (const auto& [text, count] : sink.seen)
+        out << "mesaj de date (" << count << "x): " << text << "\n";
     Print(std::cout, out.str());
     return 0;
 }

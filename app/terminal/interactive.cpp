@@ -26,7 +26,8 @@ enum class Confirmation { kAccept, kKeepTyped, kTypeAgain };
 
 // The confirmation dialog's three buttons as one keystroke each.
 Confirmation AskConfirmation() {
-    std::cout << TerminalText("  [d] Da   [n] Nu (aşa cum am tastat)   [t] Doresc să tastez din nou: ");
+    std::cout << TerminalText(
+        "  [d] Da   [n] Nu (aşa cum am tastat)   [t] Doresc să tastez din nou: ");
     std::cout.flush();
     std::string reply;
     if (!std::getline(std::cin, reply)) return Confirmation::kTypeAgain;

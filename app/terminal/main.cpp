@@ -14,8 +14,9 @@
 namespace velunia::terminal {
 
 int RunRestore(const Options&, const std::vector<std::string>&); // restore_command.cpp
-int RunAsk(const Options&, const std::vector<std::string>&); // ask_command.cpp
-int RunEvaluateAnswers(const Options&, const std::vector<std::string>&); // evaluate_answers_command.cpp
+int RunAsk(const Options&, const std::vector<std::string>&);     // ask_command.cpp
+int RunEvaluateAnswers(const Options&,
+                       const std::vector<std::string>&);          // evaluate_answers_command.cpp
 int RunEvaluate(const Options&, const std::vector<std::string>&); // evaluate_command.cpp
 namespace {
 
@@ -26,8 +27,11 @@ const Command kCommands[] = {
     {"help", "velunia help", RunHelp},
     {"speak", "velunia speak [--out DOSAR] TEXT  (scrie vorbeste.wav, offjonct.txt)", RunSpeak},
     {"restore", "velunia restore [TEXT...]  (reface diacriticele)", RunRestore},
-    {"ask", "velunia ask [--json] [--speak [--out DOSAR]] TEXT  (răspunsul la o întrebare)", RunAsk},
-    {"evaluate-answers", "velunia evaluate-answers [--verbose] FIŞIER  (cât de des vine răspunsul aşteptat)", RunEvaluateAnswers},
+    {"ask", "velunia ask [--json] [--speak [--out DOSAR]] TEXT  (răspunsul la o întrebare)",
+     RunAsk},
+    {"evaluate-answers",
+     "velunia evaluate-answers [--verbose] FIŞIER  (cât de des vine răspunsul aşteptat)",
+     RunEvaluateAnswers},
     {"evaluate", "velunia evaluate FIŞIER...  (cât de bine se refac diacriticele)", RunEvaluate},
 };
 
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.dataDir = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
             break;
         }
     }

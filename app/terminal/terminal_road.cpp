@@ -15,8 +15,7 @@ void StderrMessageSink::Show(std::string_view text, std::string_view caption, Me
 
 // The queue's folder is never written while the client number is 0.
 TerminalRoad::TerminalRoad()
-    : knowledge_(messages_), queue_("."), client_(0),
-      road_(knowledge_, server_, queue_, client_) {}
+    : knowledge_(messages_), queue_("."), client_(0), road_(knowledge_, server_, queue_, client_) {}
 
 bool TerminalRoad::LoadOrSay(std::string_view directory) {
     std::string why;

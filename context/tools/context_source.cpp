@@ -12,9 +12,7 @@
 namespace velunia {
 namespace {
 
-std::string Number(std::size_t n) {
-    return std::to_string(n);
-}
+std::string Number(std::size_t n) { return std::to_string(n); }
 
 // The line in Windows-1250; false when a character has no form there.
 bool ToCp1250(std::string_view utf8, std::string& out) {

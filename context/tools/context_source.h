@@ -42,8 +42,8 @@ SectionLines ReadSectionSource(ContextSection section, std::string_view utf8);
 
 // Every "$code" of the contexts, the expressions and the lists that names no
 // code of the codes section (the program would show "Cod incorect").
-std::vector<SourceProblem> CheckCodeReferences(
-    const std::array<SectionLines, kContextSectionCount>& sections);
+std::vector<SourceProblem>
+CheckCodeReferences(const std::array<SectionLines, kContextSectionCount>& sections);
 
 // The plain lines of context.dat: the six counts, then the sections.
 std::vector<std::string> ContextPlainLines(const std::array<SectionLines, kContextSectionCount>& s);

@@ -32,9 +32,7 @@ constexpr const char* kUsage =
     "  contextdat phrases DIR --codes F\n"
     "  contextdat decipher FILE\n";
 
-void Say(std::ostream& out, const std::string& cp1250) {
-    out << Cp1250ToUtf8(cp1250);
-}
+void Say(std::ostream& out, const std::string& cp1250) { out << Cp1250ToUtf8(cp1250); }
 
 // "--name value" pairs after the positional argument.
 bool ReadOptions(int argc, char** argv, int from, std::map<std::string, std::string>& options) {
@@ -105,7 +103,8 @@ int Build(int argc, char** argv) {
     if (!references.empty()) return 1;
 
     ContextLineWriter writer;
-    for (const std::string& line : ContextPlainLines(sections)) writer.Add(line);
+    for (const std::string& line : ContextPlainLines(sections))
+        writer.Add(line);
     const FileStatus written = WriteFileReplacing(out_path, writer.bytes());
     if (written != FileStatus::kOk) {
         std::cerr << "contextdat: " << out_path << ": nu se poate scrie ("
@@ -113,7 +112,8 @@ int Build(int argc, char** argv) {
         return 1;
     }
     std::cout << "contextdat: " << out_path << ":";
-    for (const SectionLines& s : sections) std::cout << " " << s.lines.size();
+    for (const SectionLines& s : sections)
+        std::cout << " " << s.lines.size();
     std::cout << " linii\n";
     return 0;
 }
@@ -149,7 +149,8 @@ int Decipher(int argc, char** argv) {
     }
     ContextLineReader reader(in);
     std::string line;
-    while (reader.NextLine(line)) std::cout << Cp1250ToUtf8(line) << "\n";
+    while (reader.NextLine(line))
+        std::cout << Cp1250ToUtf8(line) << "\n";
     return 0;
 }
 

@@ -14,9 +14,7 @@
 namespace velunia {
 namespace {
 
-PhraseVocabularyResult Failure(std::string message) {
-    return {false, std::move(message), 0};
-}
+PhraseVocabularyResult Failure(std::string message) { return {false, std::move(message), 0}; }
 
 // Opens a file made just now.
 bool OpenNew(std::string_view directory, std::string_view name, std::int32_t records,

@@ -42,10 +42,12 @@ TEST(PhraseVocabulary, StoresEveryPhraseAndIndexesItsWords) {
     std::vector<std::int32_t> ids(10);
     std::int32_t count = 0;
     ASSERT_EQ(IndexLookup(index, "LA          ", 12, ids, count), IndexLookupStatus::kOk);
-    EXPECT_EQ(std::vector<std::int32_t>(ids.begin(), ids.begin() + count), std::vector<std::int32_t>{12});
+    EXPECT_EQ(std::vector<std::int32_t>(ids.begin(), ids.begin() + count),
+              std::vector<std::int32_t>{12});
     count = 0;
     ASSERT_EQ(IndexLookup(index, "CASA        ", 12, ids, count), IndexLookupStatus::kOk);
-    EXPECT_EQ(std::vector<std::int32_t>(ids.begin(), ids.begin() + count), std::vector<std::int32_t>{13});
+    EXPECT_EQ(std::vector<std::int32_t>(ids.begin(), ids.begin() + count),
+              std::vector<std::int32_t>{13});
 }
 
 TEST(PhraseVocabulary, UnwritableFolderIsReported) {

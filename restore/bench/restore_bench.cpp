@@ -28,9 +28,7 @@ std::string g_prose; // Windows-1250, stripped of its diacritics
 // Made and loaded in main, and gone before the program's statics are.
 RestoreService* g_service = nullptr;
 
-RestoreService& Service() {
-    return *g_service;
-}
+RestoreService& Service() { return *g_service; }
 
 void BM_RestoreProse(benchmark::State& state) {
     RestoreService& service = Service();
@@ -72,8 +70,8 @@ void BM_RestoreQuestions(benchmark::State& state) {
         }
     }
     state.counters["questions"] = static_cast<double>(questions.size());
-    state.counters["words_per_second"] =
-        benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["words_per_second"] = benchmark::Counter(
+        static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RestoreQuestions)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

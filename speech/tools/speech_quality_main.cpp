@@ -75,8 +75,7 @@ int main(int argc, char** argv) {
             data.clear(), i = args.size();
     }
     if (data.empty() || args.size() % 2 != 0) {
-        std::cerr
-            << "usage: speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
+        std::cerr << "usage: speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
         return 2;
     }
     LoadedVoice voice;

@@ -58,8 +58,8 @@ RunningProgram StartProgram(const std::string& exe, const std::string& arguments
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi{};
     RunningProgram p;
-    if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                         dir.c_str(), &si, &pi)) {
+    if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(),
+                         &si, &pi)) {
         UniqueHandle thread(pi.hThread); // not needed: closed at once
         p.process.reset(pi.hProcess);
         p.pid = pi.dwProcessId;

@@ -46,14 +46,16 @@ struct Dataset {
 
 std::string Word(std::mt19937& rng) {
     std::string w(4 + rng() % 11, ' ');
-    for (char& c : w) c = static_cast<char>('A' + rng() % 26);
+    for (char& c : w)
+        c = static_cast<char>('A' + rng() % 26);
     w.resize(kKeyLength, ' ');
     return w;
 }
 
 std::string Data(std::mt19937& rng) {
     std::string d(20 + 2 * (rng() % 91), '\0');
-    for (char& c : d) c = static_cast<char>(rng());
+    for (char& c : d)
+        c = static_cast<char>(rng());
     return d;
 }
 
@@ -70,13 +72,18 @@ const Dataset& Set() {
             std::string w = Word(rng);
             if (seen.insert(w).second) s.absent.push_back(w);
         }
-        for (std::size_t i = 0; i < kKeys; ++i) s.data.push_back(Data(rng));
-        for (std::size_t i = 0; i < kKeys; ++i) s.other.push_back(Data(rng));
+        for (std::size_t i = 0; i < kKeys; ++i)
+            s.data.push_back(Data(rng));
+        for (std::size_t i = 0; i < kKeys; ++i)
+            s.other.push_back(Data(rng));
         s.order.resize(kKeys);
-        for (std::size_t i = 0; i < kKeys; ++i) s.order[i] = i;
+        for (std::size_t i = 0; i < kKeys; ++i)
+            s.order[i] = i;
         std::shuffle(s.order.begin(), s.order.end(), rng);
-        for (std::size_t i : s.order) s.packed += s.keys[i];
-        for (std::size_t i : s.order) s.packed_absent += s.absent[i];
+        for (std::size_t i : s.order)
+            s.packed += s.keys[i];
+        for (std::size_t i : s.order)
+            s.packed_absent += s.absent[i];
         return s;
     }();
     return set;
@@ -85,8 +92,8 @@ const Dataset& Set() {
 std::string Folder() {
     static const std::string dir = [] {
         const char* env = std::getenv("VOCAB_BENCH_DIR");
-        std::filesystem::path p = env != nullptr ? std::filesystem::path(env)
-                                                 : std::filesystem::temp_directory_path();
+        std::filesystem::path p =
+            env != nullptr ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
         p /= "vocab-bench-" + std::to_string(::getpid());
         std::filesystem::create_directories(p);
         return p.string();
@@ -234,7 +241,8 @@ void BM_GdbmReadAbsent(benchmark::State& state) {
     GdbmFile& g = FilledGdbm();
     std::size_t i = 0;
     for (auto _ : state) {
-        datum key{const_cast<char*>(s.packed_absent.data() + (i++ % kKeys) * kKeyLength), kKeyLength};
+        datum key{const_cast<char*>(s.packed_absent.data() + (i++ % kKeys) * kKeyLength),
+                  kKeyLength};
         datum d = gdbm_fetch(g.db, key);
         if (d.dptr != nullptr) state.SkipWithError("GDBM found an absent key");
         benchmark::DoNotOptimize(d.dptr);
@@ -253,7 +261,8 @@ void BM_VocInsert(benchmark::State& state) {
         f.Create("insert.voc");
         state.ResumeTiming();
         for (std::size_t i = 0; i < kKeys; ++i) {
-            if (f.Put(s.keys[i], s.data[i]) != VocStatus::kOk) state.SkipWithError("VOC insert failed");
+            if (f.Put(s.keys[i], s.data[i]) != VocStatus::kOk)
+                state.SkipWithError("VOC insert failed");
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeys));

@@ -23,7 +23,8 @@ bool Ok(bool ok, const char* what) {
     return ok;
 }
 
-bool Open(const std::string& dir, const std::string& name, int records, ScopedVocFile& file, std::int32_t& n) {
+bool Open(const std::string& dir, const std::string& name, int records, ScopedVocFile& file,
+          std::int32_t& n) {
     if (VocCreate(name, dir, records) != VocFileStatus::kOk) return false;
     VocOpened o = FileOpen(VocFilePath(dir, name));
     if (o.status != VocFileStatus::kOk) return false;
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 12; ++i) {
         std::string key = "KEY" + std::to_string(i);
         key.resize(static_cast<std::size_t>(2 + i % 20), '.');
-        const std::string value = key + std::string(static_cast<std::size_t>(i * 97 % 900),
-                                                    static_cast<char>('a' + i));
+        const std::string value =
+            key + std::string(static_cast<std::size_t>(i * 97 % 900), static_cast<char>('a' + i));
         const VocWriteResult written =
             VocWrite(value, static_cast<int>(key.size()), n, f.get(), kVocHashText);
         if (!Ok(written.status == VocStatus::kOk, "VocWrite")) return 1;
@@ -66,13 +67,15 @@ int main(int argc, char** argv) {
     if (!Ok(VocLoadWordList(index) == WordListStatus::kOk, "VocLoadWordList")) return 1;
     const char* texts[] = {"casa mare", "casa", "12 15 7", "mare alba casa", "z"};
     for (int r = 0; r < 40; ++r) {
-        const IndexUpdateStatus updated = IndexUpdate(index, r + 1, "", texts[r % 5], SplitTextWords);
+        const IndexUpdateStatus updated =
+            IndexUpdate(index, r + 1, "", texts[r % 5], SplitTextWords);
         if (!Ok(updated == IndexUpdateStatus::kOk, "IndexUpdate")) return 1;
     }
 
     if (!Open(dir, "parts.voc", 8, f, n)) return 1;
     std::string block;
-    for (int i = 0; i < 41; ++i) block += std::string(i < 5 ? "WORD" + std::to_string(i) : "").append(12, ' ').substr(0, 12);
+    for (int i = 0; i < 41; ++i)
+        block += std::string(i < 5 ? "WORD" + std::to_string(i) : "").append(12, ' ').substr(0, 12);
     VocScramble(block.data(), block.size());
     const std::string part = VocListPartKey(1, 1) + std::string(2, '\0') + block;
     if (!Ok(VocWrite(part, 16, n, f.get(), kVocHashText).status == VocStatus::kOk, "VocWrite"))

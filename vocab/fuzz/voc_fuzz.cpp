@@ -24,8 +24,9 @@ namespace {
 using namespace velunia;
 
 const std::string& ScratchPath() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("voc-fuzz-" + std::to_string(::getpid()) + ".voc")).string();
+    static const std::string path = (std::filesystem::temp_directory_path() /
+                                     ("voc-fuzz-" + std::to_string(::getpid()) + ".voc"))
+                                        .string();
     return path;
 }
 
@@ -36,7 +37,8 @@ class Steer {
     std::uint8_t Byte() { return size_ == 0 ? 0 : data_[at_++ % size_]; }
     std::string Bytes(std::size_t n) {
         std::string s;
-        for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(Byte());
+        for (std::size_t i = 0; i < n; ++i)
+            s += static_cast<char>(Byte());
         return s;
     }
 
@@ -49,8 +51,9 @@ class Steer {
 // Every status below is dropped on purpose (static_cast<void>): on these bytes
 // any status is a right answer; the target asks only that each call returns.
 void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
-    const int methods[] = {kVocHashInt32, kVocHashInt32Int16, kVocHashSixInt16, kVocHashThreeInt32,
-                           kVocHashText, kVocHashThreeInt32Two16, kVocHashInt32Tens};
+    const int methods[] = {kVocHashInt32,      kVocHashInt32Int16, kVocHashSixInt16,
+                           kVocHashThreeInt32, kVocHashText,       kVocHashThreeInt32Two16,
+                           kVocHashInt32Tens};
 
     // Every value the scan finds, read at its place and by its key.
     int visits = 0;
@@ -58,7 +61,8 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
         std::string buffer(key32.substr(0, static_cast<std::size_t>(k)));
         if (buffer.empty()) buffer = " ";
         const int kk = k < 1 ? 1 : k;
-        static_cast<void>(VocRead(buffer, kk, n, file, kVocHashText, 0, {record, static_cast<std::int16_t>(slot)}));
+        static_cast<void>(VocRead(buffer, kk, n, file, kVocHashText, 0,
+                                  {record, static_cast<std::int16_t>(slot)}));
         buffer.assign(key32.substr(0, static_cast<std::size_t>(kk)));
         static_cast<void>(VocRead(buffer, kk, n, file, kVocHashText, (visits % 3) * 40));
         return ++visits < 300 ? VocScanAction::kContinue : VocScanAction::kStop;
@@ -86,7 +90,8 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
         std::vector<std::int32_t> ids(64);
         for (std::int32_t p = 1; p <= index.count && p <= 8; ++p) {
             std::int32_t count = 0;
-            static_cast<void>(IndexLookup(index, index.WordAt(p), static_cast<int>(steer.Byte() % 26) - 13, ids, count));
+            static_cast<void>(IndexLookup(index, index.WordAt(p),
+                                          static_cast<int>(steer.Byte() % 26) - 13, ids, count));
             PostingReader reader;
             std::int32_t marker = 0;
             static_cast<void>(reader.Open(index, index.WordAt(p), marker));
@@ -114,9 +119,12 @@ void Exercise(VocHandle file, std::int32_t n, Steer& steer) {
     if (VocLoadWordList(index) == WordListStatus::kOk) {
         const std::string text = steer.Bytes(24);
         static_cast<void>(IndexUpdate(index, 1 + steer.Byte(), "", text, SplitTextWords));
-        static_cast<void>(IndexUpdate(index, 1 + steer.Byte(), text, steer.Bytes(24), SplitTextWords));
+        static_cast<void>(
+            IndexUpdate(index, 1 + steer.Byte(), text, steer.Bytes(24), SplitTextWords));
     }
-    const auto go_on = [](std::string_view, int, std::int32_t, int) { return VocScanAction::kContinue; };
+    const auto go_on = [](std::string_view, int, std::int32_t, int) {
+        return VocScanAction::kContinue;
+    };
     static_cast<void>(VocScan(file, kVocScanToEnd, go_on));
 }
 

@@ -100,7 +100,8 @@ Options ParseOptions(const std::vector<std::string>& args, std::size_t from,
     for (std::size_t i = from; i < args.size(); i += 2) {
         const std::string& name = args[i];
         bool known = false;
-        for (const char* a : allowed) known = known || name == a;
+        for (const char* a : allowed)
+            known = known || name == a;
         if (!known) {
             o.problem = "unknown argument '" + name + "'";
             return o;
@@ -123,7 +124,8 @@ class OpenFile {
     bool Open(const std::string& path, std::ostream& err) {
         VocOpened o = FileOpen(path);
         if (o.status != VocFileStatus::kOk) {
-            err << "voctool: " << Cp1250ToUtf8(o.message) << " (" << VocFileStatusName(o.status) << ")\n";
+            err << "voctool: " << Cp1250ToUtf8(o.message) << " (" << VocFileStatusName(o.status)
+                << ")\n";
             return false;
         }
         file_.Reset(o.handle);
@@ -143,7 +145,8 @@ int Create(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const auto r = Number(args[2]);
     if (!r || *r < 1) return Usage(err, "R must be a number of records, at least 1");
     const VocFileStatus s = VocCreate(args[1], "", *r);
-    if (s != VocFileStatus::kOk) return Fail(err, "cannot create " + args[1] + ": " + VocFileStatusName(s));
+    if (s != VocFileStatus::kOk)
+        return Fail(err, "cannot create " + args[1] + ": " + VocFileStatusName(s));
     out << "N=" << LargestPrimeAtMost(*r) << "\n";
     return kVoctoolOk;
 }
@@ -153,7 +156,8 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     OpenFile f;
     if (!f.Open(args[1], err)) return kVoctoolError;
     VocHeader header;
-    if (ReadVocHeader(f.handle(), header) != VocStatus::kOk) return Fail(err, "cannot read the header");
+    if (ReadVocHeader(f.handle(), header) != VocStatus::kOk)
+        return Fail(err, "cannot read the header");
     out << "N=" << header.n() << "\n";
     out << "index-mark=" << (header.index_marked() ? 1 : 0) << "\n";
     for (int id = 1; id <= kVocMaxListId; ++id) {
@@ -175,11 +179,13 @@ int Keyed(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     if (!o.problem.empty()) return Usage(err, o.problem);
     if (o.values.count("--hash") == 0 || o.values.count("--key-hex") == 0 ||
         (put && o.values.count("--value-hex") == 0)) {
-        return Usage(err, command + (put ? " needs --hash, --key-hex and --value-hex" : " needs --hash and --key-hex"));
+        return Usage(err, command + (put ? " needs --hash, --key-hex and --value-hex"
+                                         : " needs --hash and --key-hex"));
     }
     const auto method = Number(o.values.at("--hash"));
     if (!method || !IsVocHashMethod(*method)) {
-        return Usage(err, "unknown hash method '" + o.values.at("--hash") + "' (1, 2, 3, 4, 5, 6 or 100)");
+        return Usage(err, "unknown hash method '" + o.values.at("--hash") +
+                              "' (1, 2, 3, 4, 5, 6 or 100)");
     }
     const auto key = FromHex(o.values.at("--key-hex"));
     if (!key || key->empty() || key->size() > static_cast<std::size_t>(kVocMaxKey)) {
@@ -194,7 +200,8 @@ int Keyed(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const int k = static_cast<int>(key->size());
     if (put) {
         const VocWriteResult w = VocWrite(*key + *data, k, f.n(), f.handle(), *method);
-        if (w.status != VocStatus::kOk) return Fail(err, std::string("put failed: ") + VocStatusName(w.status));
+        if (w.status != VocStatus::kOk)
+            return Fail(err, std::string("put failed: ") + VocStatusName(w.status));
         return kVoctoolOk;
     }
     if (command == "get") {
@@ -204,7 +211,8 @@ int Keyed(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             err << "voctool: key not found\n";
             return kVoctoolAbsent;
         }
-        if (r.status != VocStatus::kOk) return Fail(err, std::string("get failed: ") + VocStatusName(r.status));
+        if (r.status != VocStatus::kOk)
+            return Fail(err, std::string("get failed: ") + VocStatusName(r.status));
         out << ToHex(std::string_view(buffer).substr(key->size())) << "\n";
         return kVoctoolOk;
     }
@@ -213,7 +221,8 @@ int Keyed(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << "voctool: key not found\n";
         return kVoctoolAbsent;
     }
-    if (d.status != VocStatus::kOk) return Fail(err, std::string("del failed: ") + VocStatusName(d.status));
+    if (d.status != VocStatus::kOk)
+        return Fail(err, std::string("del failed: ") + VocStatusName(d.status));
     return kVoctoolOk;
 }
 
@@ -222,11 +231,14 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     OpenFile f;
     if (!f.Open(args[1], err)) return kVoctoolError;
     out << "record\tslot\tk\tkey-hex\tkey-text\n";
-    const VocStatus s = VocScan(f.handle(), kVocScanToEnd, [&](std::string_view key32, int k, std::int32_t record, int slot) {
-        const std::string_view key = key32.substr(0, static_cast<std::size_t>(k));
-        out << record << "\t" << slot << "\t" << k << "\t" << ToHex(key) << "\t" << Printable(key) << "\n";
-        return VocScanAction::kContinue;
-    });
+    const VocStatus s = VocScan(f.handle(), kVocScanToEnd,
+                                [&](std::string_view key32, int k, std::int32_t record, int slot) {
+                                    const std::string_view key =
+                                        key32.substr(0, static_cast<std::size_t>(k));
+                                    out << record << "\t" << slot << "\t" << k << "\t" << ToHex(key)
+                                        << "\t" << Printable(key) << "\n";
+                                    return VocScanAction::kContinue;
+                                });
     if (s != VocStatus::kOk) return Fail(err, std::string("dump failed: ") + VocStatusName(s));
     return kVoctoolOk;
 }
@@ -244,8 +256,9 @@ bool LoadIndex(const std::string& path, const std::string& list_text, OpenFile& 
     index.list_id = static_cast<std::int16_t>(*list);
     const WordListStatus s = VocLoadWordList(index);
     if (s != WordListStatus::kOk) {
-        Fail(err, std::string(s == WordListStatus::kNoMemory ? "Memorie insuficienta pentru incarcare VOC."
-                                                             : "Eroare incarcare VOC.") +
+        Fail(err, std::string(s == WordListStatus::kNoMemory
+                                  ? "Memorie insuficienta pentru incarcare VOC."
+                                  : "Eroare incarcare VOC.") +
                       " (" + WordListStatusName(s) + ")");
         return false;
     }
@@ -257,7 +270,8 @@ int Words(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     OpenFile f;
     VocIndex index;
     if (!LoadIndex(args[1], args[2], f, index, err)) return kVoctoolError;
-    for (std::int32_t p = 1; p <= index.count; ++p) out << Cp1250ToUtf8(TrimField(index.WordAt(p))) << "\n";
+    for (std::int32_t p = 1; p <= index.count; ++p)
+        out << Cp1250ToUtf8(TrimField(index.WordAt(p))) << "\n";
     return kVoctoolOk;
 }
 
@@ -268,7 +282,8 @@ int Lookup(const std::vector<std::string>& args, std::ostream& out, std::ostream
     int prefix = kVocWordWidth;
     if (o.values.count("--prefix") != 0) {
         const auto p = Number(o.values.at("--prefix"));
-        if (!p || *p < -kVocWordWidth || *p > kVocWordWidth) return Usage(err, "--prefix must be -12..12");
+        if (!p || *p < -kVocWordWidth || *p > kVocWordWidth)
+            return Usage(err, "--prefix must be -12..12");
         prefix = *p;
     }
     OpenFile f;
@@ -278,14 +293,18 @@ int Lookup(const std::vector<std::string>& args, std::ostream& out, std::ostream
     UpperAscii(word);
     std::vector<std::int32_t> ids(kLookupCapacity);
     std::int32_t count = 0;
-    const IndexLookupStatus s = IndexLookup(index, PadField(word, kVocWordWidth), prefix, ids, count);
-    for (std::int32_t i = 0; i < count; ++i) out << ids[static_cast<std::size_t>(i)] << "\n";
+    const IndexLookupStatus s =
+        IndexLookup(index, PadField(word, kVocWordWidth), prefix, ids, count);
+    for (std::int32_t i = 0; i < count; ++i)
+        out << ids[static_cast<std::size_t>(i)] << "\n";
     if (s == IndexLookupStatus::kOverflow) {
-        return Fail(err, "lookup: more than " + std::to_string(kLookupCapacity) + " records (kOverflow)");
+        return Fail(err, "lookup: more than " + std::to_string(kLookupCapacity) +
+                             " records (kOverflow)");
     }
     if (s != IndexLookupStatus::kOk) {
-        return Fail(err, std::string("lookup: the list has no words or a posting block cannot be read (") +
-                             IndexLookupStatusName(s) + ")");
+        return Fail(
+            err, std::string("lookup: the list has no words or a posting block cannot be read (") +
+                     IndexLookupStatusName(s) + ")");
     }
     return kVoctoolOk;
 }

@@ -102,7 +102,8 @@ TEST_F(VoctoolCommands, BadArgumentsGiveUsageAndAnError) {
     for (const auto& args : cases) {
         const ToolRun r = RunTool(args);
         std::string joined;
-        for (const auto& a : args) joined += a + " ";
+        for (const auto& a : args)
+            joined += a + " ";
         EXPECT_EQ(r.code, kVoctoolError) << joined;
         EXPECT_NE(r.err.find("voctool: "), std::string::npos) << joined;
         EXPECT_EQ(r.out, "") << joined;
@@ -123,7 +124,8 @@ TEST_F(VoctoolCommands, DumpWordsAndLookupSpeakUtf8) {
         index.n = o.n;
         index.list_id = 1;
         ASSERT_EQ(VocLoadWordList(index), WordListStatus::kOk);
-        ASSERT_EQ(IndexUpdate(index, 3, "", "cas\xE3 mare", SplitTextWords), IndexUpdateStatus::kOk);
+        ASSERT_EQ(IndexUpdate(index, 3, "", "cas\xE3 mare", SplitTextWords),
+                  IndexUpdateStatus::kOk);
         ASSERT_EQ(IndexUpdate(index, 8, "", "casa", SplitTextWords), IndexUpdateStatus::kOk);
     }
     ToolRun r = RunTool({"words", File(), "1"});
@@ -139,8 +141,10 @@ TEST_F(VoctoolCommands, DumpWordsAndLookupSpeakUtf8) {
     EXPECT_EQ(r.code, kVoctoolOk);
     EXPECT_EQ(r.out, "");
 
-    ASSERT_EQ(RunTool({"put", File(), "--hash", "5", "--key-hex", "4341e30001", "--value-hex", "0000"}).code,
-              kVoctoolOk);
+    ASSERT_EQ(
+        RunTool({"put", File(), "--hash", "5", "--key-hex", "4341e30001", "--value-hex", "0000"})
+            .code,
+        kVoctoolOk);
     r = RunTool({"dump", File()});
     EXPECT_EQ(r.code, kVoctoolOk);
     EXPECT_EQ(r.out.rfind("record\tslot\tk\tkey-hex\tkey-text\n", 0), 0u);
@@ -162,7 +166,8 @@ TEST_F(VoctoolCommands, DumpWordsAndLookupSpeakUtf8) {
 
 TEST_F(VoctoolCommands, TheProgramRunsTheCommands) {
     const std::string out = dir_.File("out.txt");
-    const std::string command = std::string("\"") + VOCTOOL_PATH + "\" create \"" + File() + "\" 500 > \"" + out + "\"";
+    const std::string command =
+        std::string("\"") + VOCTOOL_PATH + "\" create \"" + File() + "\" 500 > \"" + out + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(out);
     std::string line;
