@@ -4,6 +4,7 @@
 
 #include "text/char_class.h"
 #include "text/fixed_field.h"
+#include "text/trim.h"
 
 namespace velunia {
 namespace {
@@ -23,30 +24,61 @@ std::string RecordText(std::string_view bytes) {
 
 // Characters of the pieces of one word in the annotated text, each with its
 // comma: " word," or " (word),", then " class," for each candidate.
-std::size_t WordPiece(std::string_view key, bool current) {
-    return TrimField(key).size() + (current ? 4 : 2);
+std::size_t WordPiece(const TextWord& word, bool current) {
+    return word.keyLength + (current ? 4 : 2);
 }
 
 std::size_t ClassPiece(const std::string& field) { return field.size() + 2; }
 
 } // namespace
 
-std::string CandidateClassField(std::string_view classText) {
-    const std::string text = RecordText(classText);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') {
-            std::size_t j = i;
-            while (j < text.size() && text[j] == ' ')
-                ++j;
-            if (j < text.size() && text[j] == '/') {
-                i = j - 1;
-                continue;
-            }
+// Walks the class text as a candidate's class field is made of it: zero bytes
+// (left by a short line) read as blanks, blanks that stand before a "/" left
+// out. `put` takes each character and says whether to go on.
+template <class Put> void WalkClassField(std::string_view text, Put put) {
+    auto at = [&](std::size_t i) { return text[i] == '\0' ? ' ' : text[i]; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (at(i) != ' ') {
+            if (!put(at(i++))) return;
+            continue;
         }
-        out.push_back(text[i]);
+        // A run of blanks, dropped when a "/" follows it, kept whole if not.
+        std::size_t j = i;
+        while (j < text.size() && at(j) == ' ')
+            ++j;
+        if (j < text.size() && at(j) == '/') {
+            i = j;
+            continue;
+        }
+        for (; i < j; ++i)
+            if (!put(' ')) return;
     }
+}
+
+// The class text without the blanks and zero bytes that pad it: they are no
+// part of a field, which is blank-padded anyway.
+std::string_view Unpadded(std::string_view classText) {
+    return TrimRight(classText, std::string_view(" \0", 2));
+}
+
+std::string CandidateClassField(std::string_view classText) {
+    std::string out;
+    WalkClassField(Unpadded(classText), [&](char c) {
+        out.push_back(c);
+        return out.size() < kCandidateClassWidth;
+    });
     return PadField(out, kCandidateClassWidth);
+}
+
+std::size_t CandidateClassLength(std::string_view classText) {
+    std::size_t n = 0, length = 0;
+    WalkClassField(Unpadded(classText), [&](char c) {
+        ++n;
+        if (c != ' ') length = n;
+        return n < kCandidateClassWidth;
+    });
+    return length;
 }
 
 TextWords::TextWords(std::string_view text, const WordFormDictionary& dictionary)
@@ -78,6 +110,7 @@ void TextWords::Lookup(std::string_view text, Entry& entry) const {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
     word.key = PadField(lower, kTableWordWidth);
+    word.keyLength = TrimField(word.key).size();
     word.lookup = word.key;
     word.tail.clear();
     WordFormDictionary::Range range = dictionary_.Find(word.key);
@@ -92,6 +125,7 @@ void TextWords::Lookup(std::string_view text, Entry& entry) const {
     entry.ready = false;
     entry.classFields.clear();
     entry.tags.clear();
+    entry.classesLength = kUnmeasured;
 }
 
 void TextWords::Reread(int i, std::string_view text) {
@@ -117,6 +151,19 @@ void TextWords::Prepare(const Entry& entry) const {
     }
 }
 
+std::size_t TextWords::ClassesLength(int i) const {
+    const Entry& entry = words_[static_cast<std::size_t>(i)];
+    if (entry.classesLength == kUnmeasured) {
+        // Counted on the dictionary's bytes: most windows fit whole, and
+        // then no class field need be made for it.
+        std::size_t n = 0;
+        for (std::int32_t r = entry.word.first; r < entry.word.first + entry.word.count; ++r)
+            n += CandidateClassLength(dictionary_.ClassText(r)) + 2;
+        entry.classesLength = n;
+    }
+    return entry.classesLength;
+}
+
 const std::vector<std::string>& TextWords::ClassFields(int i) const {
     const Entry& entry = words_[static_cast<std::size_t>(i)];
     Prepare(entry);
@@ -140,11 +187,7 @@ ContextWindow::ContextWindow(const TextWords& words, int current)
         return used + piece - 1 <= kWindowTextLimit;
     };
     auto whole = [&](int k) {
-        std::size_t n = WordPiece(words[k].key, k == current);
-        if (k != current)
-            for (const std::string& field : words.ClassFields(k))
-                n += ClassPiece(field);
-        return n;
+        return WordPiece(words[k], k == current) + (k == current ? 0 : words.ClassesLength(k));
     };
     std::size_t used = 0;
     for (int k = first_; k <= current; ++k)
@@ -155,7 +198,14 @@ ContextWindow::ContextWindow(const TextWords& words, int current)
     const std::vector<std::string>* last_fields = nullptr;
     lastClasses_ = 0;
     for (int k = current + 1; k <= right_end; ++k) {
-        const std::size_t piece = WordPiece(words[k].key, false);
+        const std::size_t all = whole(k);
+        if (fits(used, all)) { // the usual case: the word with all its classes
+            used += all;
+            last_ = k;
+            last_fields = nullptr;
+            continue;
+        }
+        const std::size_t piece = WordPiece(words[k], false);
         if (!fits(used, piece)) break;
         used += piece;
         last_ = k;
@@ -170,7 +220,7 @@ ContextWindow::ContextWindow(const TextWords& words, int current)
         for (std::size_t c = 0; c < lastClasses_; ++c)
             AppendClassTags((*last_fields)[c], lastTags_);
     else
-        lastClasses_ = last_fields ? last_fields->size() : 0;
+        lastClasses_ = kAllClasses;
 
     std::string marked = "(";
     marked.append(TrimField(words[current].key)).append(")");
@@ -187,7 +237,7 @@ std::span<const std::string> ContextWindow::Tags(int k) const {
     if (k < 1 || k > size()) return {};
     const int i = first_ + k - 1;
     if (i == current_) return {};
-    if (i == last_ && lastClasses_ < words_.ClassFields(i).size()) return lastTags_;
+    if (i == last_ && lastClasses_ != kAllClasses) return lastTags_;
     return words_.Tags(i);
 }
 
@@ -200,7 +250,8 @@ std::string ContextWindow::Annotated() const {
         }
         text.append(" ").append(TrimField(words_[i].key)).append(",");
         const std::vector<std::string>& fields = words_.ClassFields(i);
-        const std::size_t kept = i == last_ ? lastClasses_ : fields.size();
+        const std::size_t kept =
+            i == last_ && lastClasses_ != kAllClasses ? lastClasses_ : fields.size();
         for (std::size_t c = 0; c < kept; ++c)
             text.append(" ").append(fields[c]).append(",");
     }

@@ -35,15 +35,18 @@ inline constexpr std::size_t kWindowTextLimit = 1000;
 // A candidate's class field: the class text with every blank that stands
 // before a "/" removed, cut to 32.
 std::string CandidateClassField(std::string_view classText);
+// The length of that field without its trailing blanks, made without it.
+std::size_t CandidateClassLength(std::string_view classText);
 
 struct TextWord {
     std::size_t start = 0;
     std::size_t length = 0;
-    bool breakBefore = false; // a "?", "." or "!" stands between it and the word before
-    std::string key;          // 24: the word with A-Z turned to a-z
-    std::string lookup;       // 24: the key, or its stem when the key has no candidate
-    std::string tail;         // the tail after the stem, lower case; empty when not split
-    std::int32_t first = 0;   // candidates: dictionary records first..first+count-1
+    bool breakBefore = false;  // a "?", "." or "!" stands between it and the word before
+    std::string key;           // 24: the word with A-Z turned to a-z
+    std::size_t keyLength = 0; // the key without its trailing blanks
+    std::string lookup;        // 24: the key, or its stem when the key has no candidate
+    std::string tail;          // the tail after the stem, lower case; empty when not split
+    std::int32_t first = 0;    // candidates: dictionary records first..first+count-1
     std::int32_t count = 0;
 };
 
@@ -62,14 +65,18 @@ class TextWords {
     std::string Form(std::int32_t record) const;       // 24
     std::string ClassField(std::int32_t record) const; // 32
 
+    // Characters word i's classes take in a window's text (" field," each).
+    std::size_t ClassesLength(int i) const;
     // Word i's candidates' class fields, trimmed; made once.
     const std::vector<std::string>& ClassFields(int i) const;
     // The tags word i has in a word table (from all its class fields); made once.
     const std::vector<std::string>& Tags(int i) const;
 
   private:
+    static constexpr std::size_t kUnmeasured = static_cast<std::size_t>(-1);
     struct Entry {
         TextWord word;
+        mutable std::size_t classesLength = kUnmeasured;
         mutable bool ready = false;
         mutable std::vector<std::string> classFields;
         mutable std::vector<std::string> tags;
@@ -101,8 +108,10 @@ class ContextWindow final : public WordTable {
   private:
     const TextWords& words_;
     int first_ = 0, last_ = 0, current_ = 0;
-    // Class fields kept of the last word; the others keep all of theirs.
-    std::size_t lastClasses_ = 0;
+    // Class fields kept of the last word when the cut fell among them;
+    // kAllClasses when every word keeps all of its own.
+    static constexpr std::size_t kAllClasses = static_cast<std::size_t>(-1);
+    std::size_t lastClasses_ = kAllClasses;
     std::vector<std::string> lastTags_;
     std::string marked_; // "(" word ")", 24
 };

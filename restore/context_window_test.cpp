@@ -25,6 +25,25 @@ class ContextWindowTest : public ::testing::Test {
     WordFormDictionary dictionary;
 };
 
+// The length counted for the window's cut is the length of the field made.
+TEST(CandidateClassField, LengthMatchesTheField) {
+    const std::vector<std::string> texts = {
+        "",
+        "#vrb/inf",
+        "#sub/f  /art  ",
+        std::string("#adj /m\0\0\0", 10),
+        "   /x",
+        "#abcdefghij/klmnopqrst/uvwxyz0123456789/more",
+        std::string(50, ' '),
+    };
+    for (const std::string& text : texts) {
+        const std::string field = CandidateClassField(PadField(text, 50));
+        EXPECT_EQ(field.size(), kCandidateClassWidth) << text;
+        EXPECT_EQ(CandidateClassLength(PadField(text, 50)), TrimField(field).size()) << text;
+    }
+    EXPECT_EQ(TrimField(CandidateClassField("#sub/f  /art")), "#sub/f/art");
+}
+
 std::vector<std::string> TrimmedTags(const WordTable& t, int k) {
     std::vector<std::string> out;
     for (const std::string& tag : t.Tags(k))

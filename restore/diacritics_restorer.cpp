@@ -167,8 +167,9 @@ RestoreResult RestoreWords(std::string_view text, const WordFormDictionary& dict
         final_word.append(tail);
         if (final_word.size() != typed.size()) continue;
         const std::string placed = KeepTypedCase(final_word, typed);
-        result.text.replace(slot.start, slot.length, placed);
         if (HasDiacritic(placed)) ++counters.withDiacritics;
+        if (placed == typed) continue; // the words after it see it as it was
+        result.text.replace(slot.start, slot.length, placed);
         // The words after it see it as rewritten: its key (A-Z lowered only)
         // and that key's candidates, none when it gained a diacritic.
         words.Reread(i, result.text);

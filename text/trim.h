@@ -15,14 +15,26 @@ inline constexpr std::string_view kBlanks = " \t";
 // Blanks, tabs and the carriage return left by CR LF line ends.
 inline constexpr std::string_view kLineBlanks = " \t\r";
 
+// Whether `c` is one of `set` (a handful of characters: a loop beats the
+// library's search, which is called once per character of the text).
+inline bool OneOf(char c, std::string_view set) {
+    for (char s : set)
+        if (c == s) return true;
+    return false;
+}
+
 inline std::string_view TrimLeft(std::string_view text, std::string_view drop = kBlanks) {
-    const std::size_t first = text.find_first_not_of(drop);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    std::size_t first = 0;
+    while (first < text.size() && OneOf(text[first], drop))
+        ++first;
+    return text.substr(first);
 }
 
 inline std::string_view TrimRight(std::string_view text, std::string_view drop = kBlanks) {
-    const std::size_t last = text.find_last_not_of(drop);
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    std::size_t end = text.size();
+    while (end > 0 && OneOf(text[end - 1], drop))
+        --end;
+    return text.substr(0, end);
 }
 
 inline std::string_view Trim(std::string_view text, std::string_view drop = kBlanks) {
