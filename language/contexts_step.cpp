@@ -11,36 +11,30 @@ namespace velunia::language {
 
 int RunContextsStep(const StepArgs& args) {
     if (!args.Require({"dictionary", "corpus", "out"})) return 2;
-    std::string text;
-    if (ReadWholeFile(args.Get("dictionary"), text) != FileStatus::kOk) {
-        std::cerr << "langdata contexts: nu pot citi " << args.Get("dictionary") << "\n";
-        return 1;
-    }
-    const std::vector<DictionaryRecord> dictionary = ParseRecords(Utf8ToCp1250(text));
     LearnOptions options;
-    if (!args.Get("limit").empty()) options.maxEntries = std::stoul(args.Get("limit"));
-    if (!args.Get("plain-weight").empty())
-        options.plainWeight = std::stoi(args.Get("plain-weight"));
+    // The loader takes at most kMaxContextEntries entries; a weight above 100
+    // would drown the written words.
+    std::int64_t limit = static_cast<std::int64_t>(options.maxEntries);
+    std::int64_t weight = options.plainWeight;
+    if (!args.Number("limit", 1, static_cast<std::int64_t>(kMaxContextEntries), limit) ||
+        !args.Number("plain-weight", 1, 100, weight)) {
+        return 2;
+    }
+    options.maxEntries = static_cast<std::size_t>(limit);
+    options.plainWeight = static_cast<int>(weight);
+    std::string text;
+    if (!args.ReadFile(args.Get("dictionary"), text)) return 1;
+    const std::vector<DictionaryRecord> dictionary = ParseRecords(Utf8ToCp1250(text));
     ContextLearner learner(dictionary, options);
     if (!args.Get("codes").empty()) {
-        if (ReadWholeFile(args.Get("codes"), text) != FileStatus::kOk) {
-            std::cerr << "langdata contexts: nu pot citi " << args.Get("codes") << "\n";
-            return 1;
-        }
+        if (!args.ReadFile(args.Get("codes"), text)) return 1;
         learner.SetWordLists(Utf8ToCp1250(text));
     }
-    if (ReadWholeFile(args.Get("corpus"), text) != FileStatus::kOk) {
-        std::cerr << "langdata contexts: nu pot citi " << args.Get("corpus") << "\n";
-        return 1;
-    }
+    if (!args.ReadFile(args.Get("corpus"), text)) return 1;
     learner.AddLines(text);
     LearnReport report;
     const std::vector<ContextEntryDraft> entries = learner.Learn(report);
-    if (WriteFileReplacing(args.Get("out"), Cp1250ToUtf8(FormatContextLines(entries))) !=
-        FileStatus::kOk) {
-        std::cerr << "langdata contexts: nu pot scrie " << args.Get("out") << "\n";
-        return 1;
-    }
+    if (!args.WriteFile(args.Get("out"), Cp1250ToUtf8(FormatContextLines(entries)))) return 1;
     std::cout << "contexts: " << report.entries << " entries, " << report.cases << " cases; "
               << report.ambiguousWords << " corpus words of " << report.keysSeen
               << " ambiguous keys (" << report.unknownSpelling

@@ -14,11 +14,20 @@ namespace velunia::language {
 
 int RunDictionaryStep(const StepArgs& args) {
     if (!args.Require({"forms", "corpus", "out"})) return 2;
+    SelectionOptions options;
+    // The loader of section 6 takes at most kDictionaryLimit records.
+    std::int64_t limit = static_cast<std::int64_t>(options.limit);
+    std::int64_t weight = options.plainWeight;
+    if (!args.Number("limit", 1, static_cast<std::int64_t>(kDictionaryLimit), limit) ||
+        !args.Number("plain-weight", 1, 100, weight)) {
+        return 2;
+    }
+    options.limit = static_cast<std::size_t>(limit);
+    options.plainWeight = static_cast<std::uint32_t>(weight);
     std::string text;
-    auto read = [&](const std::string& path) {
-        if (ReadWholeFile(path, text) == FileStatus::kOk) return true;
-        std::cerr << "langdata dictionary: nu pot citi " << path << "\n";
-        return false;
+    // The hand-kept lists may be empty; the forms and the corpus may not.
+    auto read = [&](const std::string& path, bool may_be_empty = false) {
+        return args.ReadFile(path, text, may_be_empty);
     };
     FormTable forms;
     if (!read(args.Get("forms"))) return 1;
@@ -26,9 +35,8 @@ int RunDictionaryStep(const StepArgs& args) {
     CorpusCounts counts;
     if (!read(args.Get("corpus"))) return 1;
     counts.AddLines(text);
-    SelectionOptions options;
     if (!args.Get("keep").empty()) {
-        if (!read(args.Get("keep"))) return 1;
+        if (!read(args.Get("keep"), true)) return 1;
         // "+aş": kept, and first among the spellings of its key.
         for (const std::string& w : ParseWordList(text)) {
             if (w.size() > 1 && w[0] == '+') {
@@ -40,12 +48,9 @@ int RunDictionaryStep(const StepArgs& args) {
         }
     }
     if (!args.Get("drop").empty()) {
-        if (!read(args.Get("drop"))) return 1;
+        if (!read(args.Get("drop"), true)) return 1;
         options.drop = ParseWordList(text);
     }
-    if (!args.Get("limit").empty()) options.limit = std::stoul(args.Get("limit"));
-    if (!args.Get("plain-weight").empty())
-        options.plainWeight = static_cast<std::uint32_t>(std::stoul(args.Get("plain-weight")));
 
     SelectionReport report;
     const std::vector<DictionaryRecord> records = SelectDictionary(forms, counts, options, report);
@@ -55,10 +60,7 @@ int RunDictionaryStep(const StepArgs& args) {
         out += Cp1250ToUtf8(FormatRecord(r));
         out += '\n';
     }
-    if (WriteFileReplacing(args.Get("out"), out) != FileStatus::kOk) {
-        std::cerr << "langdata dictionary: nu pot scrie " << args.Get("out") << "\n";
-        return 1;
-    }
+    if (!args.WriteFile(args.Get("out"), out)) return 1;
 
     std::ostringstream note;
     note << "dictionary: " << report.records << " records for "

@@ -1,5 +1,4 @@
 // `langdata forms`: the merged form table.
-#include "base/file_io.h"
 #include "language/form_table.h"
 #include "language/langdata_steps.h"
 
@@ -12,10 +11,7 @@ int RunFormsStep(const StepArgs& args) {
     FormTable table;
     std::string text;
     for (const char* option : {"spelling", "analyser", "thesaurus"}) {
-        if (ReadWholeFile(args.Get(option), text) != FileStatus::kOk) {
-            std::cerr << "langdata forms: nu pot citi " << args.Get(option) << "\n";
-            return 1;
-        }
+        if (!args.ReadFile(args.Get(option), text)) return 1;
         if (std::string(option) == "spelling")
             table.AddSpellingForms(text);
         else if (std::string(option) == "analyser")
@@ -23,8 +19,8 @@ int RunFormsStep(const StepArgs& args) {
         else
             table.AddThesaurus(text);
     }
-    if (WriteFileReplacing(args.Get("out"), table.Write()) != FileStatus::kOk) {
-        std::cerr << "langdata forms: nu pot scrie " << args.Get("out") << "\n";
+    if (table.forms().empty() || !args.WriteFile(args.Get("out"), table.Write())) {
+        if (table.forms().empty()) args.Say("nicio formă de cuvânt în surse; --out rămâne neatins");
         return 1;
     }
     std::cout << "forms: " << table.forms().size() << " word forms\n";

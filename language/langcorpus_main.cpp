@@ -4,6 +4,7 @@
 //         troff (manual pages, uncompressed), html.
 // "-" reads standard input. Exit code 1 when a file cannot be read.
 #include "base/file_io.h"
+#include "base/tool_input.h"
 #include "language/mo_file.h"
 #include "language/source_text.h"
 #include "text/codepage.h"
@@ -18,7 +19,13 @@ namespace {
 using namespace velunia::language;
 
 bool ReadInput(const std::string& path, std::string& out) {
-    if (path != "-") return velunia::ReadWholeFile(path, out) == velunia::FileStatus::kOk;
+    if (path != "-") {
+        std::string problem;
+        if (velunia::ReadInputFile(path, out, problem) == velunia::InputFileStatus::kOk)
+            return true;
+        std::cerr << "langcorpus: " << problem << "\n";
+        return false;
+    }
     out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return true;
 }
@@ -28,9 +35,7 @@ void Emit(const std::vector<std::string>& lines) {
         std::cout << line << '\n';
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << velunia::Cp1250ToUtf8(
             "folosire: langcorpus mo|ftl|properties|troff|html FIŞIER...\n");
@@ -46,7 +51,6 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string bytes;
         if (!ReadInput(argv[i], bytes)) {
-            std::cerr << "langcorpus: nu pot citi " << argv[i] << "\n";
             status = 1;
             continue;
         }
@@ -72,3 +76,7 @@ int main(int argc, char** argv) {
     }
     return status;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return velunia::RunToolMain("langcorpus", Run, argc, argv); }

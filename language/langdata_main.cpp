@@ -7,7 +7,7 @@
 //   contexts    learn the contexts table (section 1)
 // Each step is a function in its own file; this one only reads options.
 #include "language/langdata_steps.h"
-#include "text/codepage.h"
+#include "base/tool_input.h"
 
 #include <iostream>
 #include <map>
@@ -19,46 +19,53 @@ namespace {
 using namespace velunia::language;
 
 const StepEntry kSteps[] = {
-    {"forms", "forms --spelling F --analyser F.att --thesaurus F --out F", RunFormsStep},
+    {"forms",
+     "forms --spelling F --analyser F.att --thesaurus F --out F",
+     RunFormsStep,
+     {"spelling", "analyser", "thesaurus", "out"}},
     {"prepare",
      "prepare --forms F --held-out-share N --learn F --held-out F [--docs F --docs-out F] RAW...",
-     RunPrepareStep},
+     RunPrepareStep,
+     {"forms", "held-out-share", "learn", "held-out", "docs", "docs-out"}},
     {"dictionary",
      "dictionary --forms F --corpus F [--keep F] [--drop F] [--limit N] [--plain-weight N] "
      "[--report F] --out F",
-     RunDictionaryStep},
+     RunDictionaryStep,
+     {"forms", "corpus", "keep", "drop", "limit", "plain-weight", "report", "out"}},
     {"contexts",
      "contexts --dictionary F --corpus F [--codes F] [--limit N] [--plain-weight N] --out F",
-     RunContextsStep},
+     RunContextsStep,
+     {"dictionary", "corpus", "codes", "limit", "plain-weight", "out"}},
 };
 
 int Usage() {
     std::cerr << "folosire: langdata PAS ...\n";
     for (const StepEntry& s : kSteps)
         std::cerr << "  langdata " << s.usage << "\n";
-    return 2;
+    return velunia::kToolBadArguments;
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string step = argv[1];
+    for (const StepEntry& s : kSteps) {
+        if (step != s.name) continue;
+        const velunia::ToolArgs parsed = velunia::ParseToolArgs({argv + 2, argv + argc}, s.options);
+        if (!parsed.ok()) {
+            std::cerr << "langdata " << step << ": " << parsed.problem << "\n";
+            return Usage();
+        }
+        StepArgs args;
+        args.step = step;
+        for (const auto& [name, values] : parsed.options)
+            args.options[name] = values.back();
+        args.files = parsed.positional;
+        return s.run(args);
+    }
+    std::cerr << "langdata: pas necunoscut: " << step << "\n";
+    return Usage();
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    const std::string step = argv[1];
-    StepArgs args;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.size() > 2 && a.substr(0, 2) == "--") {
-            if (i + 1 >= argc) {
-                std::cerr << "langdata: " << a << " cere o valoare\n";
-                return 2;
-            }
-            args.options[a.substr(2)] = argv[++i];
-        } else {
-            args.files.push_back(a);
-        }
-    }
-    for (const StepEntry& s : kSteps)
-        if (step == s.name) return s.run(args);
-    std::cerr << "langdata: pas necunoscut: " << step << "\n";
-    return Usage();
-}
+int main(int argc, char** argv) { return velunia::RunToolMain("langdata", Run, argc, argv); }

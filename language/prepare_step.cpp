@@ -22,13 +22,11 @@ struct Split {
     std::size_t verdicts[4] = {};
 };
 
-bool SplitFile(const std::string& path, const LineJudge& judge, unsigned share,
-               std::unordered_set<std::string>& seen, Split& out) {
+bool SplitFile(const StepArgs& args, const std::string& path, const LineJudge& judge,
+               unsigned share, std::unordered_set<std::string>& seen, Split& out,
+               bool may_be_empty = false) {
     std::string text;
-    if (ReadWholeFile(path, text) != FileStatus::kOk) {
-        std::cerr << "langdata prepare: nu pot citi " << path << "\n";
-        return false;
-    }
+    if (!args.ReadFile(path, text, may_be_empty)) return false;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -58,30 +56,22 @@ void Tell(const char* what, const Split& s) {
               << s.verdicts[3] << " without diacritics or in the old spelling\n";
 }
 
-bool Write(const std::string& path, const std::string& text) {
-    if (WriteFileReplacing(path, text) == FileStatus::kOk) return true;
-    std::cerr << "langdata prepare: nu pot scrie " << path << "\n";
-    return false;
-}
-
 } // namespace
 
 int RunPrepareStep(const StepArgs& args) {
     if (!args.Require({"forms", "learn", "held-out", "held-out-share"})) return 2;
-    const int share = std::stoi(args.Get("held-out-share"));
-    if (share < 0 || share > 100) {
-        std::cerr << "langdata prepare: --held-out-share trebuie să fie între 0 şi 100\n";
+    std::int64_t share = 0;
+    if (!args.Number("held-out-share", 0, 100, share)) return 2;
+    if (args.Get("docs").empty() != args.Get("docs-out").empty()) {
+        args.Say("--docs şi --docs-out merg împreună");
         return 2;
     }
-    if (args.Get("docs").empty() != args.Get("docs-out").empty()) {
-        std::cerr << "langdata prepare: --docs şi --docs-out merg împreună\n";
+    if (args.files.empty()) {
+        args.Say("lipsesc fişierele corpusului");
         return 2;
     }
     std::string text;
-    if (ReadWholeFile(args.Get("forms"), text) != FileStatus::kOk) {
-        std::cerr << "langdata prepare: nu pot citi " << args.Get("forms") << "\n";
-        return 1;
-    }
+    if (!args.ReadFile(args.Get("forms"), text)) return 1;
     FormTable forms;
     forms.Read(text);
     const LineJudge judge(forms);
@@ -89,15 +79,19 @@ int RunPrepareStep(const StepArgs& args) {
     std::unordered_set<std::string> seen;
     Split corpus;
     for (const std::string& path : args.files)
-        if (!SplitFile(path, judge, static_cast<unsigned>(share), seen, corpus)) return 1;
-    if (!Write(args.Get("learn"), corpus.learn) || !Write(args.Get("held-out"), corpus.heldOut))
+        if (!SplitFile(args, path, judge, static_cast<unsigned>(share), seen, corpus)) return 1;
+    if (!args.WriteFile(args.Get("learn"), corpus.learn) ||
+        !args.WriteFile(args.Get("held-out"), corpus.heldOut,
+                        true)) { // a small corpus may hold none out
         return 1;
+    }
     Tell("corpus", corpus);
     if (!args.Get("docs").empty()) {
         // A line the corpus has already is not unseen text.
         Split docs;
-        if (!SplitFile(args.Get("docs"), judge, 100, seen, docs)) return 1;
-        if (!Write(args.Get("docs-out"), docs.heldOut)) return 1;
+        // Some systems have no manuals to measure on: an empty --docs is allowed.
+        if (!SplitFile(args, args.Get("docs"), judge, 100, seen, docs, true)) return 1;
+        if (!args.WriteFile(args.Get("docs-out"), docs.heldOut, true)) return 1;
         Tell("manual", docs);
     }
     return 0;
