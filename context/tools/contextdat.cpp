@@ -9,14 +9,15 @@
 //       codes section.
 //   contextdat decipher FILE
 //       prints the plain lines of a context.dat as UTF-8.
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/tool_input.h"
 #include "text/codepage.h"
 #include "context/context_cipher.h"
 #include "context/tools/context_source.h"
@@ -34,20 +35,18 @@ constexpr const char* kUsage =
 
 void Say(std::ostream& out, const std::string& cp1250) { out << Cp1250ToUtf8(cp1250); }
 
-// "--name value" pairs after the positional argument.
-bool ReadOptions(int argc, char** argv, int from, std::map<std::string, std::string>& options) {
-    for (int i = from; i < argc; i += 2) {
-        const std::string name = argv[i];
-        if (name.rfind("--", 0) != 0 || i + 1 >= argc) return false;
-        options[name.substr(2)] = argv[i + 1];
-    }
-    return true;
+// `problem` is UTF-8 (it may hold the arguments as typed).
+int Refuse(const std::string& problem) {
+    std::cerr << "contextdat: " << problem << "\n" << kUsage;
+    return kToolBadArguments;
 }
 
+// A section's source must be a file with content: an empty section would
+// leave the program without it.
 bool LoadSection(ContextSection section, const std::string& path, SectionLines& out) {
-    std::string bytes;
-    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
-        std::cerr << "contextdat: " << path << ": nu se poate citi\n";
+    std::string bytes, problem;
+    if (ReadInputFile(path, bytes, problem) != InputFileStatus::kOk) {
+        std::cerr << "contextdat: " << problem << "\n";
         return false;
     }
     out = ReadSectionSource(section, bytes);
@@ -64,17 +63,12 @@ bool LoadSection(ContextSection section, const std::string& path, SectionLines& 
     return out.errors.empty();
 }
 
-int Build(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    const std::string out_path = argv[2];
-    std::map<std::string, std::string> options;
-    if (!ReadOptions(argc, argv, 3, options)) {
-        std::cerr << kUsage;
-        return 2;
-    }
+int Build(const std::vector<std::string>& words) {
+    const ToolArgs args = ParseToolArgs(
+        words, {"contexts", "expressions", "codes", "codes-upper", "classes", "dictionary"});
+    if (!args.ok()) return Refuse(args.problem);
+    if (args.positional.size() != 1) return Refuse("build cere un singur OUT.dat");
+    const std::string out_path = args.positional[0];
     const std::array<std::pair<ContextSection, const char*>, kContextSectionCount> names = {{
         {ContextSection::kContexts, "contexts"},
         {ContextSection::kExpressions, "expressions"},
@@ -86,12 +80,8 @@ int Build(int argc, char** argv) {
     std::array<SectionLines, kContextSectionCount> sections;
     bool ok = true;
     for (const auto& [section, name] : names) {
-        const auto it = options.find(name);
-        if (it == options.end()) {
-            std::cerr << "contextdat: lipseste --" << name << "\n";
-            return 2;
-        }
-        ok = LoadSection(section, it->second, sections[static_cast<int>(section)]) && ok;
+        if (!args.Has(name)) return Refuse(Cp1250ToUtf8("lipseşte --") + name);
+        ok = LoadSection(section, args.Get(name), sections[static_cast<int>(section)]) && ok;
     }
     if (!ok) return 1;
     const std::vector<SourceProblem> references = CheckCodeReferences(sections);
@@ -118,34 +108,43 @@ int Build(int argc, char** argv) {
     return 0;
 }
 
-int Phrases(int argc, char** argv) {
-    std::map<std::string, std::string> options;
-    if (argc < 3 || !ReadOptions(argc, argv, 3, options) || !options.count("codes")) {
-        std::cerr << kUsage;
-        return 2;
+int Phrases(const std::vector<std::string>& words) {
+    const ToolArgs args = ParseToolArgs(words, {"codes"});
+    if (!args.ok()) return Refuse(args.problem);
+    if (args.positional.size() != 1) return Refuse("phrases cere un singur DIR");
+    if (!args.Has("codes")) return Refuse(Cp1250ToUtf8("lipseşte --codes"));
+    const std::string dir = args.positional[0];
+    std::string problem;
+    if (!CheckInputFolder(dir, problem)) {
+        std::cerr << "contextdat: " << problem << "\n";
+        return kToolFailed;
     }
     SectionLines codes;
-    if (!LoadSection(ContextSection::kCodes, options["codes"], codes)) return 1;
-    const PhraseVocabularyResult result = BuildPhraseVocabulary(codes.lines, argv[2]);
+    if (!LoadSection(ContextSection::kCodes, args.Get("codes"), codes)) return 1;
+    const PhraseVocabularyResult result = BuildPhraseVocabulary(codes.lines, dir);
     if (!result.ok) {
         std::cerr << "contextdat: ";
         Say(std::cerr, result.message);
         std::cerr << "\n";
         return 1;
     }
-    std::cout << "contextdat: " << result.phrases << " expresii in " << argv[2] << "\n";
+    std::cout << "contextdat: " << result.phrases << " expresii in " << dir << "\n";
     return 0;
 }
 
-int Decipher(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << kUsage;
-        return 2;
+int Decipher(const std::vector<std::string>& words) {
+    const ToolArgs args = ParseToolArgs(words, {});
+    if (!args.ok()) return Refuse(args.problem);
+    if (args.positional.size() != 1) return Refuse(Cp1250ToUtf8("decipher cere un singur FIŞIER"));
+    std::string problem;
+    if (CheckInputFile(args.positional[0], problem) != InputFileStatus::kOk) {
+        std::cerr << "contextdat: " << problem << "\n";
+        return kToolFailed;
     }
-    std::ifstream in(argv[2], std::ios::binary);
+    std::ifstream in(args.positional[0], std::ios::binary);
     if (!in) {
-        std::cerr << "contextdat: " << argv[2] << ": nu se poate citi\n";
-        return 1;
+        std::cerr << "contextdat: " << args.positional[0] << ": nu se poate citi\n";
+        return kToolFailed;
     }
     ContextLineReader reader(in);
     std::string line;
@@ -154,14 +153,19 @@ int Decipher(int argc, char** argv) {
     return 0;
 }
 
+int Run(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
+    if (command == "build") return Build(words);
+    if (command == "phrases") return Phrases(words);
+    if (command == "decipher") return Decipher(words);
+    return Refuse(command.empty() ? Cp1250ToUtf8("lipseşte comanda")
+                                  : Cp1250ToUtf8("comandă necunoscută: ") + command);
+}
+
 } // namespace
 } // namespace velunia
 
 int main(int argc, char** argv) {
-    const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "build") return velunia::Build(argc, argv);
-    if (command == "phrases") return velunia::Phrases(argc, argv);
-    if (command == "decipher") return velunia::Decipher(argc, argv);
-    std::cerr << velunia::kUsage;
-    return 2;
+    return velunia::RunToolMain("contextdat", velunia::Run, argc, argv);
 }

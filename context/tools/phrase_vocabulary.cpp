@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/file_io.h"
 #include "base/path.h"
 #include "context/context_data.h"
 #include "context/context_phrase_store.h"
@@ -37,26 +38,28 @@ bool OpenNew(std::string_view directory, std::string_view name, std::int32_t rec
     return true;
 }
 
-} // namespace
+// The two files are built under temporary names beside the real ones (the
+// store writes in place), so that a failure halfway leaves the old pair whole.
+std::string TemporaryName(std::string_view name) { return std::string(name) + ".tmp"; }
 
-PhraseVocabularyResult BuildPhraseVocabulary(const std::vector<std::string>& codeLines,
-                                             std::string_view directory) {
-    std::vector<CodeEntry> phrases;
-    std::size_t text_bytes = 0;
-    for (const std::string& line : codeLines) {
-        std::optional<CodeEntry> entry = ParseCodeLine(line, false);
-        if (!entry || entry->code < 1 || entry->code >= kFirstListCode) continue;
-        text_bytes += FieldLength(entry->body);
-        phrases.push_back(std::move(*entry));
-    }
+void RemoveTemporaries(std::string_view directory) {
+    std::error_code ec;
+    std::filesystem::remove(JoinPath(directory, TemporaryName(kExpressionStoreFileName)), ec);
+    std::filesystem::remove(JoinPath(directory, TemporaryName(kExpressionIndexFileName)), ec);
+}
+
+PhraseVocabularyResult WriteTemporaries(const std::vector<CodeEntry>& phrases,
+                                        std::size_t text_bytes, std::string_view directory) {
     // Room enough that probing stays short: about a quarter of each record used.
     const auto records = static_cast<std::int32_t>(100 + 4 * phrases.size() + text_bytes / 100);
 
     std::string message;
     ScopedVocFile store, index_file;
     std::int32_t store_n = 0, index_n = 0;
-    if (!OpenNew(directory, kExpressionStoreFileName, records, store, store_n, message) ||
-        !OpenNew(directory, kExpressionIndexFileName, 2 * records, index_file, index_n, message))
+    if (!OpenNew(directory, TemporaryName(kExpressionStoreFileName), records, store, store_n,
+                 message) ||
+        !OpenNew(directory, TemporaryName(kExpressionIndexFileName), 2 * records, index_file,
+                 index_n, message))
         return Failure(message);
 
     VocIndex index;
@@ -75,6 +78,38 @@ PhraseVocabularyResult BuildPhraseVocabulary(const std::vector<std::string>& cod
                            IndexUpdateStatusName(indexed) + ")");
     }
     return {true, {}, static_cast<int>(phrases.size())};
+}
+
+} // namespace
+
+PhraseVocabularyResult BuildPhraseVocabulary(const std::vector<std::string>& codeLines,
+                                             std::string_view directory) {
+    std::vector<CodeEntry> phrases;
+    std::size_t text_bytes = 0;
+    for (const std::string& line : codeLines) {
+        std::optional<CodeEntry> entry = ParseCodeLine(line, false);
+        if (!entry || entry->code < 1 || entry->code >= kFirstListCode) continue;
+        text_bytes += FieldLength(entry->body);
+        phrases.push_back(std::move(*entry));
+    }
+    // An empty vocabulary would silence every expression of the program.
+    if (phrases.empty())
+        return Failure("Nicio expresie (cod 1.." + std::to_string(kFirstListCode - 1) +
+                       ") în secţiunea codurilor; fişierele vechi rămân neatinse");
+
+    PhraseVocabularyResult result = WriteTemporaries(phrases, text_bytes, directory);
+    // The files are closed here; only a whole pair replaces the old one.
+    if (result.ok) {
+        for (std::string_view name : {kExpressionStoreFileName, kExpressionIndexFileName}) {
+            const std::string path = JoinPath(directory, name);
+            if (!MoveFileOver(JoinPath(directory, TemporaryName(name)), path)) {
+                result = Failure("Eroare înlocuire " + path);
+                break;
+            }
+        }
+    }
+    RemoveTemporaries(directory);
+    return result;
 }
 
 } // namespace velunia

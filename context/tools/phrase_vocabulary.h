@@ -1,6 +1,8 @@
 // Builds the expression vocabulary from the codes section: the stored phrases
 // (codes below 500) in expr_din_contexte.dat, and their word index (list id 1,
-// record number = code) in expr_din_contexte.voc. Both files are made anew.
+// record number = code) in expr_din_contexte.voc. Both files are made anew
+// under temporary names and replace the old pair only when whole; a codes
+// section without phrases is refused and the old pair stays.
 #pragma once
 
 #include <string>
