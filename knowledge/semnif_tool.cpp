@@ -17,6 +17,7 @@
 //       Loads a question file and reports answers cut at 2400 characters.
 //
 // Exits 0 on success, 1 on a failure (reported on stderr), 2 on bad usage.
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/tool_input.h"
 #include "knowledge/question_file.h"
 #include "text/codepage.h"
 #include "context/context_data.h"
@@ -189,12 +191,25 @@ int Vocabulary(const std::vector<std::string>& args) {
 int Rebuild(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
     const std::string& dir = args[0];
+    // The index is reset in place: a question file that would index nothing
+    // is refused before the old SEMNIF.VOC is touched.
+    std::string problem;
+    if (!CheckInputFolder(dir, problem) ||
+        CheckInputFile(QuestionFilePath(dir), problem) != InputFileStatus::kOk) {
+        std::cerr << "semniftool: " << problem << "\n";
+        return 1;
+    }
     StderrSink messages;
     ContextLoader context(messages);
     if (context.Load(dir) != ContextLoadStatus::kOk) return 1;
     SemanticKnowledge knowledge(messages);
     knowledge.AttachContext(context);
     if (knowledge.LoadQuestionFile(dir).status != QuestionFileStatus::kOk) return 1;
+    if (knowledge.table().count() == 0) {
+        std::cerr << "semniftool: " << QuestionFilePath(dir)
+                  << Cp1250ToUtf8(": nicio întrebare; SEMNIF.VOC rămâne neatins") << "\n";
+        return 1;
+    }
     const SemnifRebuildResult result = knowledge.RebuildSemanticVocabulary(dir, &messages);
     if (result.status != SemnifRebuildStatus::kOk) {
         std::cerr << "semniftool: rebuild failed: " << SemnifRebuildStatusName(result.status)
@@ -222,36 +237,67 @@ int Rebuild(const std::vector<std::string>& args) {
     return wrong == 0 && messages.shown == 0 ? 0 : 1;
 }
 
+// The length each entry's answer has before the table cuts it at
+// kAnswerWidth: its lines, trailing blanks dropped, each after a CR LF, as the
+// loader joins them. Entries in file order; the table keeps only those with a
+// valid id, and DropAnswerTag shortens the answer after the cut, so the table
+// itself cannot tell a cut answer.
+std::map<int, std::size_t> AnswerLengths(const std::string& text) {
+    std::map<int, std::size_t> lengths;
+    std::size_t* current = nullptr;
+    for (const std::string& line : Lines(text)) {
+        const std::string_view trimmed = TrimField(line);
+        if (trimmed.empty()) continue;
+        if (line[0] == '#') {
+            const std::string id = line.substr(1, line.find(' ') - 1);
+            int number = 0;
+            const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
+            current =
+                ec == std::errc() && end == id.data() + id.size() ? &lengths[number] : nullptr;
+            continue;
+        }
+        if (current) *current += 2 + trimmed.size();
+    }
+    return lengths;
+}
+
 int Questions(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
+    std::string text, problem;
+    if (ReadInputFile(args[0], text, problem) != InputFileStatus::kOk) {
+        std::cerr << "semniftool: " << problem << "\n";
+        return 1;
+    }
     QuestionTable table;
     const QuestionFileResult result = LoadQuestionTable(args[0], table);
     if (result.status != QuestionFileStatus::kOk) {
         std::cerr << "semniftool: " << Cp1250ToUtf8(result.message) << "\n";
         return 1;
     }
+    const std::map<int, std::size_t> lengths = AnswerLengths(text);
     int cut = 0;
     for (std::size_t p = 1; p <= table.count(); ++p) {
         const QuestionEntry& e = *table.At(p);
-        if (e.answer.back() != ' ') {
+        const auto length = lengths.find(e.id);
+        if (length != lengths.end() && length->second > kAnswerWidth) {
             ++cut;
-            std::cerr << "semniftool: the answer of question " << e.id << " reaches "
-                      << kAnswerWidth << " characters and is cut\n";
+            std::cerr << "semniftool: the answer of question " << e.id << " has " << length->second
+                      << " characters and is cut at " << kAnswerWidth << "\n";
         }
         if (e.question.back() != ' ') {
             ++cut;
             std::cerr << "semniftool: question " << e.id << " is cut at " << kQuestionWidth << "\n";
         }
     }
+    if (table.count() == 0) {
+        std::cerr << "semniftool: " << args[0] << Cp1250ToUtf8(": nicio întrebare") << "\n";
+        return 1;
+    }
     std::cout << "semniftool: " << table.count() << " questions\n";
     return cut == 0 ? 0 : 1;
 }
 
-} // namespace
-} // namespace velunia
-
-int main(int argc, char** argv) {
-    using namespace velunia;
+int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
     int status = 2;
@@ -272,4 +318,11 @@ int main(int argc, char** argv) {
                      "       semniftool questions FILE\n";
     }
     return status;
+}
+
+} // namespace
+} // namespace velunia
+
+int main(int argc, char** argv) {
+    return velunia::RunToolMain("semniftool", velunia::Run, argc, argv);
 }
