@@ -1,10 +1,13 @@
 #include "vocab/tool/voctool_commands.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
 
+#include "base/file_io.h"
+#include "base/tool_input.h"
 #include "text/case_fold.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
@@ -142,12 +145,28 @@ class OpenFile {
 
 int Create(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3) return Usage(err, "create takes FILE and R");
-    const auto r = Number(args[2]);
-    if (!r || *r < 1) return Usage(err, "R must be a number of records, at least 1");
-    const VocFileStatus s = VocCreate(args[1], "", *r);
-    if (s != VocFileStatus::kOk)
-        return Fail(err, "cannot create " + args[1] + ": " + VocFileStatusName(s));
-    out << "N=" << LargestPrimeAtMost(*r) << "\n";
+    std::string problem;
+    const auto r = ParseNumberArg("R", args[2], 1, kVoctoolMaxRecords, problem);
+    if (!r) return Usage(err, problem);
+    const std::string& path = args[1];
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        return Fail(err, "cannot create " + path + ": " +
+                             VocFileStatusName(VocFileStatus::kAlreadyExists));
+    // Made under a temporary name and renamed when whole: a create that is
+    // stopped or fails never leaves a file without its header under FILE.
+    const std::string temporary = TemporaryPathFor(path);
+    std::filesystem::remove(temporary, ec);
+    const VocFileStatus s = VocCreate(temporary, "", static_cast<std::int32_t>(*r));
+    if (s != VocFileStatus::kOk) {
+        std::filesystem::remove(temporary, ec);
+        return Fail(err, "cannot create " + path + ": " + VocFileStatusName(s));
+    }
+    if (!MoveFileOver(temporary, path)) {
+        std::filesystem::remove(temporary, ec);
+        return Fail(err, "cannot create " + path + ": the finished file could not be renamed");
+    }
+    out << "N=" << LargestPrimeAtMost(static_cast<std::int32_t>(*r)) << "\n";
     return kVoctoolOk;
 }
 
@@ -194,6 +213,11 @@ int Keyed(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     std::optional<std::string> data = std::string();
     if (put) data = FromHex(o.values.at("--value-hex"));
     if (!data) return Usage(err, "--value-hex must be hex digits");
+    if (key->size() + data->size() > static_cast<std::size_t>(kVocMaxValue)) {
+        return Usage(err, "the key and the value together take at most " +
+                              std::to_string(kVocMaxValue) + " bytes (here " +
+                              std::to_string(key->size() + data->size()) + ")");
+    }
 
     OpenFile f;
     if (!f.Open(args[1], err)) return kVoctoolError;
@@ -281,10 +305,11 @@ int Lookup(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!o.problem.empty()) return Usage(err, o.problem);
     int prefix = kVocWordWidth;
     if (o.values.count("--prefix") != 0) {
-        const auto p = Number(o.values.at("--prefix"));
-        if (!p || *p < -kVocWordWidth || *p > kVocWordWidth)
-            return Usage(err, "--prefix must be -12..12");
-        prefix = *p;
+        std::string problem;
+        const auto p = ParseNumberArg("--prefix", o.values.at("--prefix"), -kVocWordWidth,
+                                      kVocWordWidth, problem);
+        if (!p) return Usage(err, problem);
+        prefix = static_cast<int>(*p);
     }
     OpenFile f;
     VocIndex index;
