@@ -8,12 +8,11 @@
 // answers and questions the voice must speak; --phrases: other texts the
 // program speaks, one a line. Every junction the front end makes for all of
 // them is recorded.
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
+#include "base/tool_input.h"
 #include "speech/tools/espeak_synth.h"
 #include "speech/tools/knowledge_texts.h"
 #include "speech/tools/voice_builder.h"
@@ -29,65 +28,66 @@ int Usage() {
     std::cerr << "usage: voicedata --out DIR [--forms FILE] [--knowledge FILE]... "
                  "[--phrases FILE]... [--whole-words N] [--rate WPM] [--pitch P] [--range R] "
                  "[--verbose]\n";
-    return 2;
+    return kToolBadArguments;
 }
 
 bool ReadSource(const std::string& path, std::string& cp1250) {
-    std::string bytes;
-    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
-        std::cerr << "voicedata: cannot read " << path << "\n";
+    std::string bytes, problem;
+    if (ReadInputFile(path, bytes, problem) != InputFileStatus::kOk) {
+        std::cerr << "voicedata: " << problem << "\n";
         return false;
     }
     cp1250 = SourceTextToCp1250(bytes);
     return true;
 }
 
-bool ParseNumber(const std::string& text, int& value) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || v < 0 || v > 100000) return false;
-    value = static_cast<int>(v);
-    return true;
+// The number of --name, in [min, max], into `value`; left as it is when the
+// option is absent.
+bool NumberOption(const ToolArgs& args, const char* name, int min, int max, int& value) {
+    if (!args.Has(name)) return true;
+    std::string problem;
+    const auto n = ParseNumberArg(std::string("--") + name, args.Get(name), min, max, problem);
+    if (!n) std::cerr << "voicedata: " << problem << "\n";
+    if (n) value = static_cast<int>(*n);
+    return n.has_value();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::string out;
-    std::string forms;
-    std::vector<std::string> knowledge;
-    std::vector<std::string> phrases;
+int Run(int argc, char** argv) {
     VoiceBuildOptions options;
     Prosody prosody;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        int number = 0;
-        if (a == "--verbose") {
-            options.verbose = true;
-        } else if (!has_value) {
-            return Usage();
-        } else if (a == "--out") {
-            out = args[++i];
-        } else if (a == "--forms") {
-            forms = args[++i];
-        } else if (a == "--knowledge") {
-            knowledge.push_back(args[++i]);
-        } else if (a == "--phrases") {
-            phrases.push_back(args[++i]);
-        } else if (ParseNumber(args[i + 1], number) &&
-                   (a == "--whole-words" || a == "--rate" || a == "--pitch" || a == "--range")) {
-            ++i;
-            if (a == "--whole-words") options.whole_words_max = static_cast<std::size_t>(number);
-            if (a == "--rate") prosody.rate = number;
-            if (a == "--pitch") prosody.pitch = number;
-            if (a == "--range") prosody.range = number;
-        } else {
-            return Usage();
-        }
+    const ToolArgs args = ParseToolArgs(
+        {argv + 1, argv + argc},
+        {"out", "forms", "knowledge", "phrases", "whole-words", "rate", "pitch", "range"},
+        {"verbose"}, {"knowledge", "phrases"});
+    if (!args.ok()) {
+        std::cerr << "voicedata: " << args.problem << "\n";
+        return Usage();
     }
+    if (!args.positional.empty()) {
+        std::cerr << "voicedata: argument în plus: " << args.positional[0] << "\n";
+        return Usage();
+    }
+    const std::string out = args.Get("out");
+    const std::string forms = args.Get("forms");
+    const std::vector<std::string> knowledge = args.All("knowledge");
+    const std::vector<std::string> phrases = args.All("phrases");
+    options.verbose = args.HasFlag("verbose");
+    // The voice holds at most 5000 units; the synthesiser's own ranges for
+    // the prosody.
+    int whole_words = static_cast<int>(options.whole_words_max);
+    if (!NumberOption(args, "whole-words", 0, 5000, whole_words) ||
+        !NumberOption(args, "rate", 80, 450, prosody.rate) ||
+        !NumberOption(args, "pitch", 0, 100, prosody.pitch) ||
+        !NumberOption(args, "range", 0, 100, prosody.range)) {
+        return Usage();
+    }
+    options.whole_words_max = static_cast<std::size_t>(whole_words);
     if (out.empty()) return Usage();
+    std::string problem;
+    if (!CheckInputFolder(out, problem)) {
+        std::cerr << "voicedata: " << problem << "\n";
+        return 1;
+    }
 
     VoiceSources sources;
     for (const std::string& path : knowledge) {
@@ -148,3 +148,7 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return RunToolMain("voicedata", Run, argc, argv); }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
+#include "base/tool_input.h"
 #include "speech/tools/knowledge_texts.h"
 #include "speech/tools/voice_quality.h"
 #include "text/codepage.h"
@@ -22,9 +22,9 @@ using namespace velunia;
 using namespace velunia::voice;
 
 bool ReadSource(const std::string& path, std::string& cp1250) {
-    std::string bytes;
-    if (ReadWholeFile(path, bytes) != FileStatus::kOk) {
-        std::cerr << "speech-quality: cannot read " << path << "\n";
+    std::string bytes, problem;
+    if (ReadInputFile(path, bytes, problem) != InputFileStatus::kOk) {
+        std::cerr << "speech-quality: " << problem << "\n";
         return false;
     }
     cp1250 = SourceTextToCp1250(bytes);
@@ -57,26 +57,35 @@ bool Report(const std::string& title, const std::vector<std::string>& texts,
     return j.largest_join <= j.largest_inside;
 }
 
-} // namespace
+int Usage() {
+    std::cerr << "usage: speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
+    return kToolBadArguments;
+}
 
-int main(int argc, char** argv) {
-    std::string data;
-    std::string knowledge;
-    std::vector<std::string> texts;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--data")
-            data = args[i + 1];
-        else if (args[i] == "--knowledge")
-            knowledge = args[i + 1];
-        else if (args[i] == "--text")
-            texts.push_back(args[i + 1]);
-        else
-            data.clear(), i = args.size();
+int Run(int argc, char** argv) {
+    const ToolArgs args =
+        ParseToolArgs({argv + 1, argv + argc}, {"data", "knowledge", "text"}, {}, {"text"});
+    if (!args.ok()) {
+        std::cerr << "speech-quality: " << args.problem << "\n";
+        return Usage();
     }
-    if (data.empty() || args.size() % 2 != 0) {
-        std::cerr << "usage: speech-quality --data DIR [--knowledge FILE] [--text FILE]...\n";
-        return 2;
+    const std::string data = args.Get("data");
+    const std::string knowledge = args.Get("knowledge");
+    const std::vector<std::string> texts = args.All("text");
+    if (data.empty() || !args.positional.empty()) return Usage();
+    std::string problem;
+    if (!CheckInputFolder(data, problem)) {
+        std::cerr << "speech-quality: " << problem << "\n";
+        return 1;
+    }
+    // Every input is checked before the voice is loaded and measured.
+    std::vector<std::string> inputs = texts;
+    if (!knowledge.empty()) inputs.push_back(knowledge);
+    for (const std::string& path : inputs) {
+        if (CheckInputFile(path, problem) != InputFileStatus::kOk) {
+            std::cerr << "speech-quality: " << problem << "\n";
+            return 1;
+        }
     }
     LoadedVoice voice;
     std::string error;
@@ -104,3 +113,7 @@ int main(int argc, char** argv) {
                            : "joins: SOME ABOVE the largest jump inside the units\n");
     return 0;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return RunToolMain("speech-quality", Run, argc, argv); }
