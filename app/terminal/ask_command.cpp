@@ -26,32 +26,24 @@
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "app/terminal/terminal_road.h"
+#include "base/tool_input.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
 
 namespace velunia::terminal {
 
 int RunAsk(const Options& options, const std::vector<std::string>& args) {
-    bool json = false;
-    bool speak = false;
-    std::string out_dir = ".";
-    std::string typed_utf8;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        if (a == "--speak") {
-            speak = true;
-            continue;
-        }
-        if (a == "--out" && i + 1 < args.size()) {
-            out_dir = args[++i];
-            continue;
-        }
-        typed_utf8 += (typed_utf8.empty() ? "" : " ") + a;
+    const ToolArgs parsed = ParseToolArgs(args, {"out"}, {"json", "speak"});
+    if (!parsed.ok()) {
+        std::cerr << "velunia ask: " << parsed.problem << "\n";
+        return kToolBadArguments;
     }
+    const bool json = parsed.HasFlag("json");
+    const bool speak = parsed.HasFlag("speak");
+    const std::string out_dir = parsed.Has("out") ? parsed.Get("out") : ".";
+    std::string typed_utf8;
+    for (const std::string& a : parsed.positional)
+        typed_utf8 += (typed_utf8.empty() ? "" : " ") + a;
     if (typed_utf8.empty()) {
         Print(std::cerr, "velunia: ask cere o \xEEntrebare\n");
         return 2;

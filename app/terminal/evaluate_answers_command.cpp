@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/terminal/terminal_command.h"
+#include "base/tool_input.h"
 #include "app/terminal/terminal_io.h"
 #include "app/terminal/terminal_road.h"
 #include "text/codepage.h"
@@ -32,18 +33,24 @@ double Percent(const Counts& c) { return c.asked == 0 ? 0.0 : 100.0 * c.right / 
 } // namespace
 
 int RunEvaluateAnswers(const Options& options, const std::vector<std::string>& args) {
-    bool verbose = false;
-    std::string path;
-    for (const std::string& a : args) {
-        if (a == "--verbose")
-            verbose = true;
-        else
-            path = a;
+    const ToolArgs parsed = ParseToolArgs(args, {}, {"verbose"});
+    if (!parsed.ok() || parsed.positional.size() != 1) {
+        if (!parsed.ok()) std::cerr << "velunia evaluate-answers: " << parsed.problem << "\n";
+        Print(std::cerr, "velunia: evaluate-answers cere un singur fi\xBAier cu \xEEntreb\xE3ri\n");
+        return kToolBadArguments;
+    }
+    const bool verbose = parsed.HasFlag("verbose");
+    const std::string& path = parsed.positional[0];
+    std::string problem;
+    if (CheckInputFile(path, problem) != InputFileStatus::kOk) {
+        std::cerr << "velunia evaluate-answers: " << problem << "\n";
+        return kToolFailed;
     }
     std::ifstream in(path);
-    if (path.empty() || !in) {
-        Print(std::cerr, "velunia: evaluate-answers cere fi\xBAierul cu \xEEntreb\xE3ri\n");
-        return 2;
+    if (!in) {
+        std::cerr << "velunia evaluate-answers: " << path;
+        Print(std::cerr, ": nu se poate citi\n");
+        return kToolFailed;
     }
     TerminalRoad assistant;
     if (!assistant.LoadOrSay(options.dataDir)) return 1;

@@ -3,6 +3,7 @@
 // question would be (line by line, without the dialog's length limit), and
 // compared word by word with the line as written.
 #include "restore/restore_service.h"
+#include "base/tool_input.h"
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "language/restoration_score.h"
@@ -42,6 +43,15 @@ int RunEvaluate(const Options& options, const std::vector<std::string>& args) {
         Print(std::cerr, "folosire: velunia evaluate FIŞIER... (text UTF-8 cu diacritice)\n");
         return 2;
     }
+    // Every file is checked before the data load: a folder or an empty file
+    // would otherwise give figures of nothing.
+    for (const std::string& path : args) {
+        std::string problem;
+        if (CheckInputFile(path, problem) != InputFileStatus::kOk) {
+            std::cerr << "velunia evaluate: " << problem << "\n";
+            return 1;
+        }
+    }
     CountingSink sink;
     RestoreService service(sink);
     const ContextLoadStatus status = service.Load(options.dataDir);
@@ -68,6 +78,10 @@ int RunEvaluate(const Options& options, const std::vector<std::string>& args) {
             StripDiacritics(stripped);
             score.AddLine(original, service.Restore(stripped).text);
         }
+    }
+    if (score.lines == 0) {
+        Print(std::cerr, "velunia evaluate: niciun rând de comparat în fişiere\n");
+        return 1;
     }
     std::ostringstream out;
     out << "linii: " << score.lines << ", cuvinte: " << score.words << "\n"

@@ -3,6 +3,7 @@
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "app/terminal/speak_command.h"
+#include "base/tool_input.h"
 
 #include <cstring>
 #include <filesystem>
@@ -57,7 +58,9 @@ std::string DefaultDataDir(const char* argv0) {
 } // namespace
 } // namespace velunia::terminal
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace velunia::terminal;
     Options options;
     options.dataDir = DefaultDataDir(argv[0]);
@@ -82,3 +85,7 @@ int main(int argc, char** argv) {
     std::cerr << args[0] << " (vezi: velunia help)\n";
     return 2;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return velunia::RunToolMain("velunia", Run, argc, argv); }

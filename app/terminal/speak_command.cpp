@@ -3,6 +3,7 @@
 #include "app/terminal/speak_command.h"
 
 #include "app/terminal/terminal_io.h"
+#include "base/tool_input.h"
 #include "speech/speak_text.h"
 #include "speech/speech.h"
 #include "text/codepage.h"
@@ -34,19 +35,16 @@ int SpeakToFolder(const Options& options, std::string_view text, const std::stri
 }
 
 int RunSpeak(const Options& options, const std::vector<std::string>& args) {
-    std::string out_dir;
+    const ToolArgs parsed = ParseToolArgs(args, {"out"});
+    if (!parsed.ok()) {
+        std::cerr << "velunia speak: " << parsed.problem << "\n";
+        return kToolBadArguments;
+    }
+    const std::string out_dir = parsed.Get("out");
     std::string text;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && text.empty()) {
-            if (i + 1 >= args.size()) {
-                Print(std::cerr, "velunia: --out cere un dosar\n");
-                return 2;
-            }
-            out_dir = args[++i];
-            continue;
-        }
+    for (const std::string& a : parsed.positional) {
         if (!text.empty()) text += ' ';
-        text += args[i];
+        text += a;
     }
     if (text.empty()) {
         Print(std::cerr, "folosire: velunia speak [--out DOSAR] TEXT\n");
