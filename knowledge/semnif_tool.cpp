@@ -19,6 +19,7 @@
 // Exits 0 on success, 1 on a failure (reported on stderr), 2 on bad usage.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -53,8 +54,16 @@ class StderrSink final : public MessageSink {
 };
 
 bool ReadFile(const std::string& path, std::string& out) {
-    if (ReadWholeFile(path, out) == FileStatus::kOk) return true;
-    std::cerr << "semniftool: cannot read " << path << "\n";
+    std::string problem;
+    if (ReadInputFile(path, out, problem) == InputFileStatus::kOk) return true;
+    std::cerr << "semniftool: " << problem << "\n";
+    return false;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    const FileStatus written = WriteFileReplacing(path, bytes);
+    if (written == FileStatus::kOk) return true;
+    std::cerr << "semniftool: cannot write " << path << " (" << FileStatusName(written) << ")\n";
     return false;
 }
 
@@ -104,11 +113,48 @@ int Lemmas(const std::vector<std::string>& args) {
         out.push_back(LemmaMarker(token));
         out.insert(out.end(), lines.begin(), lines.end());
     }
-    std::ofstream file(args[2], std::ios::binary | std::ios::trunc);
-    file << out.size() << "\n";
+    std::string text = std::to_string(out.size()) + "\n";
     for (const std::string& line : out)
-        file << line << "\n";
-    return file.good() ? 0 : 1;
+        text += line + "\n";
+    return WriteFile(args[2], text) ? 0 : 1;
+}
+
+// The VOC store writes in place: the new dictionary is made under a
+// temporary name beside `path` and renamed over it only when every word is in.
+bool WriteVocabularyFile(const std::string& path, std::int32_t records,
+                         const SemanticVocabulary& vocabulary) {
+    const std::string temporary = TemporaryPathFor(path);
+    std::error_code ec;
+    std::filesystem::remove(temporary, ec);
+    if (VocCreate(temporary, "", records) != VocFileStatus::kOk) {
+        std::cerr << "semniftool: cannot create " << temporary << "\n";
+        return false;
+    }
+    bool ok = true;
+    {
+        const VocOpened opened = FileOpen(temporary);
+        if (opened.status != VocFileStatus::kOk) {
+            std::cerr << "semniftool: " << Cp1250ToUtf8(opened.message) << "\n";
+            ok = false;
+        }
+        ScopedVocFile file;
+        if (ok) file.Reset(opened.handle);
+        for (auto it = vocabulary.words.begin(); ok && it != vocabulary.words.end(); ++it) {
+            const std::vector<std::int16_t> list(it->second.begin(), it->second.end());
+            const VocStatus status = WriteWordClasses(file.get(), opened.n, it->first, list);
+            if (status != VocStatus::kOk) {
+                std::cerr << "semniftool: " << path << ": " << VocStatusName(status) << " writing "
+                          << Cp1250ToUtf8(it->first) << "\n";
+                ok = false;
+            }
+        }
+    } // closed before the rename
+    if (ok && !MoveFileOver(temporary, path)) {
+        std::cerr << "semniftool: cannot replace " << path << "\n";
+        ok = false;
+    }
+    std::filesystem::remove(temporary, ec);
+    return ok;
 }
 
 int Vocabulary(const std::vector<std::string>& args) {
@@ -142,46 +188,28 @@ int Vocabulary(const std::vector<std::string>& args) {
     // About 14 entries fit a record; half-full records keep look-ups at one read.
     const std::int32_t records =
         std::max<std::int32_t>(100, static_cast<std::int32_t>(vocabulary.words.size() / 6));
-    std::remove(args[3].c_str());
-    const std::size_t slash = args[3].find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "" : args[3].substr(0, slash);
-    const std::string name = slash == std::string::npos ? args[3] : args[3].substr(slash + 1);
-    if (VocCreate(name, dir, records) != VocFileStatus::kOk) {
-        std::cerr << "semniftool: cannot create " << args[3] << "\n";
+    if (vocabulary.words.empty()) {
+        std::cerr << "semniftool: " << args[0] << ": no words; " << args[3]
+                  << " is left as it was\n";
         return 1;
     }
-    const VocOpened opened = FileOpen(args[3]);
-    if (opened.status != VocFileStatus::kOk) {
-        std::cerr << "semniftool: " << opened.message << "\n";
-        return 1;
-    }
-    ScopedVocFile file(opened.handle);
-    for (const auto& [word, classes] : vocabulary.words) {
-        const std::vector<std::int16_t> list(classes.begin(), classes.end());
-        const VocStatus status = WriteWordClasses(file.get(), opened.n, word, list);
-        if (status != VocStatus::kOk) {
-            std::cerr << "semniftool: " << args[3] << ": " << VocStatusName(status) << " writing "
-                      << Cp1250ToUtf8(word) << "\n";
-            return 1;
-        }
-    }
+    if (!WriteVocabularyFile(args[3], records, vocabulary)) return 1;
 
-    std::ofstream classes(args[4], std::ios::binary | std::ios::trunc);
+    std::string classes;
     for (const auto& [number, definition] : vocabulary.definitions) {
-        classes << number << (definition.empty() ? "" : " ") << Cp1250ToUtf8(definition) << "\n";
+        classes += std::to_string(number) + (definition.empty() ? "" : " ") +
+                   Cp1250ToUtf8(definition) + "\n";
     }
-    if (!classes) {
-        std::cerr << "semniftool: cannot write " << args[4] << "\n";
-        return 1;
-    }
+    if (!WriteFile(args[4], classes)) return 1;
     if (args.size() == 6) {
-        std::ofstream words(args[5], std::ios::binary | std::ios::trunc);
+        std::string words;
         for (const auto& [word, list] : vocabulary.words) {
-            words << Cp1250ToUtf8(word);
+            words += Cp1250ToUtf8(word);
             for (std::int16_t c : list)
-                words << ' ' << c;
-            words << "\n";
+                words += ' ' + std::to_string(c);
+            words += "\n";
         }
+        if (!WriteFile(args[5], words)) return 1;
     }
     std::cout << "semniftool: " << vocabulary.words.size() << " words, "
               << vocabulary.definitions.size() << " class definitions\n";
@@ -300,8 +328,12 @@ int Questions(const std::vector<std::string>& args) {
 int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
+    // The commands take no options: "--anything" is a mistake, not a file.
+    const ToolArgs parsed = ParseToolArgs(rest, {});
     int status = 2;
-    if (!args.empty()) {
+    if (!parsed.ok()) {
+        std::cerr << "semniftool: " << parsed.problem << "\n";
+    } else if (!args.empty()) {
         if (args[0] == "lemmas")
             status = Lemmas(rest);
         else if (args[0] == "vocabulary")

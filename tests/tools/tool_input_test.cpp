@@ -104,8 +104,8 @@ void RunRows(ToolInput& t, const std::vector<Row>& rows, const std::string& dir,
             before.push_back(t.Read(name));
         const std::string command = Expand(row.command, dir);
         EXPECT_EQ(t.Run(command, stdin_file), row.code) << command << "\n" << t.err_;
-        EXPECT_NE(t.err_.find(Expand(row.message, dir)), std::string::npos)
-            << command << "\n" << t.err_;
+        EXPECT_NE(t.err_.find(Expand(row.message, dir)), std::string::npos) << command << "\n"
+                                                                            << t.err_;
         for (std::size_t i = 0; i < row.outputs.size(); ++i)
             EXPECT_EQ(t.Read(row.outputs[i]), before[i]) << command << ": " << row.outputs[i];
     }
@@ -117,12 +117,16 @@ TEST_F(ToolInput, AFolderWhereAFileIsWanted) {
         {"langcorpus mo {d}/folder", 1, folder, {}},
         {"speech-quality --data {d} --text {d}/folder", 1, folder, {}},
         {"contextdat build {d}/old.dat" + SectionOptions(Path("folder")), 1, folder, {"old.dat"}},
-        {"contextdat phrases {d}/out --codes {d}/folder", 1, folder,
+        {"contextdat phrases {d}/out --codes {d}/folder",
+         1,
+         folder,
          {"out/expr_din_contexte.dat", "out/expr_din_contexte.voc"}},
         {"contextdat decipher {d}/folder", 1, folder, {}},
         {"semniftool questions {d}/folder", 1, folder, {}},
-        {"langdata dictionary --forms {d}/folder --corpus {d}/words.txt --out {d}/old.dat", 1,
-         folder, {"old.dat"}},
+        {"langdata dictionary --forms {d}/folder --corpus {d}/words.txt --out {d}/old.dat",
+         1,
+         folder,
+         {"old.dat"}},
         {"velunia --data {d}/app evaluate {d}/folder", 1, folder, {}},
         {"velunia --data {d}/app evaluate-answers {d}/folder", 1, folder, {}},
 #ifdef VELUNIA_HAS_VOICEDATA
@@ -136,11 +140,15 @@ TEST_F(ToolInput, AnEmptyFileWhereContentIsWanted) {
     const std::string empty = U8(u8"{d}/empty: fișierul este gol");
     const std::vector<Row> rows = {
         {"langcorpus mo {d}/empty", 1, empty, {}},
-        {"contextdat phrases {d}/out --codes {d}/empty", 1, empty,
+        {"contextdat phrases {d}/out --codes {d}/empty",
+         1,
+         empty,
          {"out/expr_din_contexte.dat", "out/expr_din_contexte.voc"}},
         {"contextdat build {d}/old.dat" + SectionOptions(Path("empty")), 1, empty, {"old.dat"}},
-        {"langdata contexts --dictionary {d}/empty --corpus {d}/words.txt --out {d}/old.dat", 1,
-         empty, {"old.dat"}},
+        {"langdata contexts --dictionary {d}/empty --corpus {d}/words.txt --out {d}/old.dat",
+         1,
+         empty,
+         {"old.dat"}},
         {"semniftool questions {d}/empty", 1, empty, {}},
         {"velunia --data {d}/app evaluate {d}/empty", 1, empty, {}},
     };
@@ -148,7 +156,9 @@ TEST_F(ToolInput, AnEmptyFileWhereContentIsWanted) {
     // The question file of a program folder, emptied: the index is not reset.
     Write("out/intrebari.txt", "");
     RunRows(*this,
-            {{"semniftool rebuild {d}/out", 1, U8(u8"{d}/out/intrebari.txt: fișierul este gol"),
+            {{"semniftool rebuild {d}/out",
+              1,
+              U8(u8"{d}/out/intrebari.txt: fișierul este gol"),
               {"out/SEMNIF.VOC"}}},
             dir_.path().string());
 }
@@ -163,9 +173,13 @@ TEST_F(ToolInput, ABadNumberNamesTheOptionAndItsRange) {
         {dictionary + " --limit 99999999999999999999", 2, limit, {"old.dat"}},
         {"langdata contexts --dictionary {d}/words.txt --corpus {d}/words.txt --out {d}/old.dat "
          "--plain-weight 7x",
-         2, U8(u8"--plain-weight trebuie să fie un număr întreg între 1 și 100"), {"old.dat"}},
-        {"voctool create {d}/big.voc 2147483647", 2,
-         U8(u8"R trebuie să fie un număr întreg între 1 și 4194304"), {"big.voc"}},
+         2,
+         U8(u8"--plain-weight trebuie să fie un număr întreg între 1 și 100"),
+         {"old.dat"}},
+        {"voctool create {d}/big.voc 2147483647",
+         2,
+         U8(u8"R trebuie să fie un număr întreg între 1 și 4194304"),
+         {"big.voc"}},
         {"voctool create {d}/big.voc 0", 2, "R ", {"big.voc"}},
     };
     RunRows(*this, rows, dir_.path().string());
@@ -174,20 +188,30 @@ TEST_F(ToolInput, ABadNumberNamesTheOptionAndItsRange) {
 
 TEST_F(ToolInput, UnknownOptionsAndMissingValuesAreRefused) {
     const std::vector<Row> rows = {
-        {"contextdat phrases {d}/out --codes {d}/words.txt --bogus x", 2,
+        {"contextdat phrases {d}/out --codes {d}/words.txt --bogus x",
+         2,
          U8(u8"opțiune necunoscută: --bogus"),
          {"out/expr_din_contexte.dat", "out/expr_din_contexte.voc"}},
-        {"contextdat build {d}/old.dat --contexts" + SectionOptions("").substr(11) + " --dict x", 2,
-         U8(u8"opțiune necunoscută: --dict"), {"old.dat"}},
-        {"langdata contexts --dictionary {d}/words.txt --limt 5", 2,
-         U8(u8"opțiune necunoscută: --limt"), {}},
-        {"langdata forms --out", 2, "--out cere o valoare", {}},
-        {"speech-quality --data {d} --txt {d}/words.txt", 2, U8(u8"opțiune necunoscută: --txt"),
+        {"contextdat build {d}/old.dat --contexts" + SectionOptions("").substr(11) + " --dict x",
+         2,
+         U8(u8"opțiune necunoscută: --dict"),
+         {"old.dat"}},
+        {"langdata contexts --dictionary {d}/words.txt --limt 5",
+         2,
+         U8(u8"opțiune necunoscută: --limt"),
          {}},
+        {"langdata forms --out", 2, "--out cere o valoare", {}},
+        {"speech-quality --data {d} --txt {d}/words.txt",
+         2,
+         U8(u8"opțiune necunoscută: --txt"),
+         {}},
+        {"semniftool questions --all {d}/words.txt", 2, U8(u8"opțiune necunoscută: --all"), {}},
         {"velunia --data {d}/app ask --out", 2, "--out cere o valoare", {}},
         {"velunia --data {d}/app ask --out --json", 2, "--out cere o valoare", {}},
-        {"velunia --data {d}/app evaluate-answers {d}/missing", 1,
-         U8(u8"{d}/missing: fișierul lipsește"), {}},
+        {"velunia --data {d}/app evaluate-answers {d}/missing",
+         1,
+         U8(u8"{d}/missing: fișierul lipsește"),
+         {}},
     };
     RunRows(*this, rows, dir_.path().string());
 }
@@ -196,20 +220,25 @@ TEST_F(ToolInput, ARefusedWriteLeavesTheOldOutput) {
     // A codes section of list codes only: no phrase, no vocabulary to write.
     Write("lists.txt", "501 el, ea\n");
     const std::vector<Row> rows = {
-        {"contextdat phrases {d}/out --codes {d}/lists.txt", 1, "Nicio expresie",
+        {"contextdat phrases {d}/out --codes {d}/lists.txt",
+         1,
+         "Nicio expresie",
          {"out/expr_din_contexte.dat", "out/expr_din_contexte.voc"}},
-        {"contextdat phrases {d}/missing-folder --codes " + Quote(Section("codes")), 1,
-         U8(u8"{d}/missing-folder: dosarul lipsește"), {}},
+        {"contextdat phrases {d}/missing-folder --codes " + Quote(Section("codes")),
+         1,
+         U8(u8"{d}/missing-folder: dosarul lipsește"),
+         {}},
         {"langdata contexts --dictionary {d}/words.txt --corpus {d}/words.txt --out {d}/old.dat",
-         1, U8(u8"{d}/old.dat: nimic de scris"), {"old.dat"}},
+         1,
+         U8(u8"{d}/old.dat: nimic de scris"),
+         {"old.dat"}},
     };
     RunRows(*this, rows, dir_.path().string());
     EXPECT_FALSE(fs::exists(Path("out/expr_din_contexte.dat.tmp")));
 
     // The same command on sound input replaces the pair.
-    ASSERT_EQ(Run("contextdat phrases " + Quote(Path("out")) + " --codes " +
-                  Quote(Section("codes"))),
-              0)
+    ASSERT_EQ(
+        Run("contextdat phrases " + Quote(Path("out")) + " --codes " + Quote(Section("codes"))), 0)
         << err_;
     EXPECT_NE(Read("out/expr_din_contexte.dat"), "old out/expr_din_contexte.dat");
 }
@@ -248,11 +277,11 @@ TEST_F(ToolInput, AnOverLongLineIsRefusedByItsNumber) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run("velunia --data " + Quote(Path("app")) + " restore", Path(c.input)), c.code)
-            << c.input << "\n" << err_;
+            << c.input << "\n"
+            << err_;
         EXPECT_NE(err_.find(c.message), std::string::npos) << c.input << "\n" << err_;
         const std::string out = Read("stdout");
-        EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')),
-                  c.out_lines)
+        EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')), c.out_lines)
             << c.input;
     }
 }
