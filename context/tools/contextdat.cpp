@@ -81,7 +81,14 @@ int Build(const std::vector<std::string>& words) {
     bool ok = true;
     for (const auto& [section, name] : names) {
         if (!args.Has(name)) return Refuse(Cp1250ToUtf8("lipseşte --") + name);
-        ok = LoadSection(section, args.Get(name), sections[static_cast<int>(section)]) && ok;
+        SectionLines& lines = sections[static_cast<int>(section)];
+        const bool loaded = LoadSection(section, args.Get(name), lines);
+        // A source of comments only would write a context.dat without the section.
+        if (loaded && lines.lines.empty()) {
+            std::cerr << "contextdat: " << args.Get(name)
+                      << Cp1250ToUtf8(": nicio linie pentru secţiunea --") << name << "\n";
+        }
+        ok = loaded && !lines.lines.empty() && ok;
     }
     if (!ok) return 1;
     const std::vector<SourceProblem> references = CheckCodeReferences(sections);
