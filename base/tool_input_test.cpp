@@ -46,9 +46,15 @@ TEST(ParseNumberArg, TheWholeTextInsideTheRange) {
         std::int64_t value;
     };
     const std::vector<Row> rows = {
-        {"0", true, 0},          {"4294967295", true, 4294967295}, {"4294967296", false, 0},
-        {"-5", false, 0},        {"abc", false, 0},                {"12abc", false, 0},
-        {"", false, 0},          {" 7", false, 0},                 {"99999999999999999999", false, 0},
+        {"0", true, 0},
+        {"4294967295", true, 4294967295},
+        {"4294967296", false, 0},
+        {"-5", false, 0},
+        {"abc", false, 0},
+        {"12abc", false, 0},
+        {"", false, 0},
+        {" 7", false, 0},
+        {"99999999999999999999", false, 0},
         {"+3", false, 0},
     };
     for (const Row& row : rows) {
@@ -100,8 +106,8 @@ TEST(ReadLineCapped, LongLinesAreSkippedNotKept) {
         std::string line;
     };
     const std::vector<Row> rows = {
-        {LineRead::kLine, "abc"},    {LineRead::kLine, "abcd"}, {LineRead::kTooLong, ""},
-        {LineRead::kLine, "ab"},     {LineRead::kLine, ""},     {LineRead::kLine, "last"},
+        {LineRead::kLine, "abc"}, {LineRead::kLine, "abcd"}, {LineRead::kTooLong, ""},
+        {LineRead::kLine, "ab"},  {LineRead::kLine, ""},     {LineRead::kLine, "last"},
         {LineRead::kEnd, ""},
     };
     for (const Row& row : rows) {
