@@ -18,10 +18,14 @@ namespace {
 
 using namespace velunia::language;
 
-bool ReadInput(const std::string& path, std::string& out) {
+// An empty text file of a package is just one with no sentences (corpora are
+// read by the hundred); an empty catalogue is not a catalogue.
+bool ReadInput(const std::string& path, bool may_be_empty, std::string& out) {
     if (path != "-") {
         std::string problem;
-        if (velunia::ReadInputFile(path, out, problem) == velunia::InputFileStatus::kOk)
+        const velunia::InputFileStatus status = velunia::ReadInputFile(path, out, problem);
+        if (status == velunia::InputFileStatus::kOk ||
+            (may_be_empty && status == velunia::InputFileStatus::kEmpty))
             return true;
         std::cerr << "langcorpus: " << problem << "\n";
         return false;
@@ -50,7 +54,7 @@ int Run(int argc, char** argv) {
     int status = 0;
     for (int i = 2; i < argc; ++i) {
         std::string bytes;
-        if (!ReadInput(argv[i], bytes)) {
+        if (!ReadInput(argv[i], kind != "mo", bytes)) {
             status = 1;
             continue;
         }

@@ -140,6 +140,7 @@ TEST_F(ToolInput, AnEmptyFileWhereContentIsWanted) {
     const std::string empty = U8(u8"{d}/empty: fișierul este gol");
     const std::vector<Row> rows = {
         {"langcorpus mo {d}/empty", 1, empty, {}},
+        {"langcorpus ftl {d}/empty", 0, "", {}}, // a text with no sentences, among hundreds
         {"contextdat phrases {d}/out --codes {d}/empty",
          1,
          empty,

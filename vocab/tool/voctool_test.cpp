@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -98,6 +99,8 @@ TEST_F(VoctoolCommands, BadArgumentsGiveUsageAndAnError) {
         {"words", File(), "one"},
         {"lookup", File(), "1"},
         {"lookup", File(), "1", "x", "--prefix", "13"},
+        {"create", dir_.File("X.VOC"), "4194305"},
+        {"put", File(), "--hash", "5", "--key-hex", "41", "--value-hex", std::string(65534, 'a')},
     };
     for (const auto& args : cases) {
         const ToolRun r = RunTool(args);
@@ -111,6 +114,14 @@ TEST_F(VoctoolCommands, BadArgumentsGiveUsageAndAnError) {
     EXPECT_NE(RunTool({"get", dir_.File("NONE.VOC"), "--hash", "5", "--key-hex", "41"})
                   .err.find("Fisierul  "),
               std::string::npos);
+    // The limits are named, not only a status.
+    EXPECT_NE(RunTool({"put", File(), "--hash", "5", "--key-hex", "41", "--value-hex",
+                       std::string(65534, 'a')})
+                  .err.find("at most 32767 bytes (here 32768)"),
+              std::string::npos);
+    EXPECT_NE(RunTool({"create", dir_.File("X.VOC"), "4194305"}).err.find("4194304"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("X.VOC")));
 }
 
 TEST_F(VoctoolCommands, DumpWordsAndLookupSpeakUtf8) {
