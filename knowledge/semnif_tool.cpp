@@ -23,18 +23,21 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/path.h"
 #include "base/tool_input.h"
 #include "knowledge/question_file.h"
 #include "text/codepage.h"
 #include "context/context_data.h"
 #include "text/fixed_field.h"
 #include "knowledge/semnif_dictionary.h"
+#include "knowledge/semnif_index.h"
 #include "knowledge/semnif_knowledge.h"
 #include "knowledge/semnif_source.h"
 #include "vocab/voc_file.h"
@@ -216,6 +219,35 @@ int Vocabulary(const std::vector<std::string>& args) {
     return 0;
 }
 
+// "Refacere voc" resets SEMNIF.VOC in place, as the program does. The tool
+// keeps a copy of the old index beside it and puts it back when the rebuild
+// fails, once the index is closed (the copy outlives the knowledge).
+class IndexBackup {
+  public:
+    explicit IndexBackup(const std::string& dir)
+        : path_(JoinPath(dir, kSemanticIndexName)), copy_(path_ + ".old") {
+        std::error_code ec;
+        had_ = std::filesystem::copy_file(path_, copy_,
+                                          std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    ~IndexBackup() {
+        std::error_code ec;
+        if (had_ && !kept_ && MoveFileOver(copy_, path_))
+            std::cerr << "semniftool: " << path_
+                      << Cp1250ToUtf8(": indexul vechi a fost pus înapoi\n");
+        std::filesystem::remove(copy_, ec);
+    }
+    IndexBackup(const IndexBackup&) = delete;
+    IndexBackup& operator=(const IndexBackup&) = delete;
+    void Keep() { kept_ = true; }
+
+  private:
+    std::string path_;
+    std::string copy_;
+    bool had_ = false;
+    bool kept_ = false;
+};
+
 int Rebuild(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
     const std::string& dir = args[0];
@@ -227,6 +259,7 @@ int Rebuild(const std::vector<std::string>& args) {
         std::cerr << "semniftool: " << problem << "\n";
         return 1;
     }
+    std::optional<IndexBackup> backup; // outlives the knowledge, which holds the index open
     StderrSink messages;
     ContextLoader context(messages);
     if (context.Load(dir) != ContextLoadStatus::kOk) return 1;
@@ -238,12 +271,14 @@ int Rebuild(const std::vector<std::string>& args) {
                   << Cp1250ToUtf8(": nicio întrebare; SEMNIF.VOC rămâne neatins") << "\n";
         return 1;
     }
+    backup.emplace(dir);
     const SemnifRebuildResult result = knowledge.RebuildSemanticVocabulary(dir, &messages);
     if (result.status != SemnifRebuildStatus::kOk) {
         std::cerr << "semniftool: rebuild failed: " << SemnifRebuildStatusName(result.status)
                   << "\n";
         return 1;
     }
+    backup->Keep();
     std::cout << "semniftool: " << Cp1250ToUtf8(kRebuildDoneText) << " (" << result.indexed
               << " of " << result.questions << " questions indexed)\n";
 

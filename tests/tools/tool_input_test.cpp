@@ -237,6 +237,19 @@ TEST_F(ToolInput, ARefusedWriteLeavesTheOldOutput) {
     RunRows(*this, rows, dir_.path().string());
     EXPECT_FALSE(fs::exists(Path("out/expr_din_contexte.dat.tmp")));
 
+    // A rebuild that fails after the index was reset puts the old one back.
+    const std::string app = Quote(Path("app"));
+    ASSERT_EQ(Run("contextdat phrases " + app + " --codes " + Quote(Section("codes"))), 0) << err_;
+    ASSERT_EQ(Run("voctool create " + Quote(Path("app/sabcuv.dat")) + " 100"), 0) << err_;
+    Write("app/intrebari.txt", "#1 Cum tiparesc?\r\n$t Asa.\r\n");
+    Write("app/SEMNIF.VOC", "the old index");
+    fs::create_directory(Path("app/file_rez.txt")); // the report cannot be written
+    RunRows(*this,
+            {{"semniftool rebuild {d}/app", 1, "kReportFailed", {"app/SEMNIF.VOC"}},
+             {"semniftool rebuild {d}/app", 1, U8(u8"indexul vechi a fost pus înapoi"), {}}},
+            dir_.path().string());
+    EXPECT_FALSE(fs::exists(Path("app/SEMNIF.VOC.old")));
+
     // The same command on sound input replaces the pair.
     ASSERT_EQ(
         Run("contextdat phrases " + Quote(Path("out")) + " --codes " + Quote(Section("codes"))), 0)
