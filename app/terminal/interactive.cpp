@@ -14,6 +14,8 @@
 #include "app/terminal/terminal_command.h"
 #include "app/terminal/terminal_io.h"
 #include "app/terminal/terminal_road.h"
+#include "base/tool_input.h"
+#include "knowledge/question_road.h"
 #include "text/case_fold.h"
 #include "text/codepage.h"
 #include "text/fixed_field.h"
@@ -23,6 +25,9 @@ namespace velunia::terminal {
 namespace {
 
 enum class Confirmation { kAccept, kKeepTyped, kTypeAgain };
+
+// A UTF-8 letter takes at most 4 bytes.
+constexpr std::size_t kQuestionLineBytes = 4 * kQuestionWorkLimit;
 
 // The confirmation dialog's three buttons as one keystroke each.
 Confirmation AskConfirmation() {
@@ -54,8 +59,16 @@ int RunInteractive(const Options& options) {
             std::cout << TerminalText("\nÎntrebare: ");
             std::cout.flush();
         }
+        // The road cuts a question at kQuestionWorkLimit characters; reading
+        // stops keeping bytes well past that, so one endless line cannot fill
+        // the memory.
         std::string line;
-        if (!std::getline(std::cin, line)) break;
+        const LineRead read = ReadLineCapped(std::cin, line, kQuestionLineBytes);
+        if (read == LineRead::kEnd) break;
+        if (read == LineRead::kTooLong) {
+            std::cout << TerminalText("Velunia: întrebarea este prea lungă.") << "\n";
+            continue;
+        }
         const std::string typed = Utf8ToCp1250(Trim(line, kLineBlanks));
         if (typed == "iesire" || typed == "ie\xBAire") break;
         RoadResult result = road.Ask(typed);
