@@ -24,11 +24,14 @@ PKGS_LANGUAGE="hunspell-ro hunspell-tools apertium-es-ro lttoolbox-dev mythes-ro
 PKGS_SPEECH="libespeak-ng-dev espeak-ng-data espeak-ng hyperfine"
 PKGS_BENCH="libgdbm-dev"
 PKGS_LIBS="nlohmann-json3-dev"
+# The test command runs the fuzz targets (scripts/fuzz.sh): clang and its
+# libFuzzer runtime.
+PKGS_FUZZ="clang libclang-rt-14-dev"
 PKGS_EXTRA="${VELUNIA_EXTRA_PKGS:-}"
 
 missing=()
 for p in $PKGS_NATIVE $PKGS_WINDOWS $PKGS_TOOLS $PKGS_LANGUAGE $PKGS_SPEECH $PKGS_BENCH \
-  $PKGS_LIBS $PKGS_EXTRA; do
+  $PKGS_LIBS $PKGS_FUZZ $PKGS_EXTRA; do
   # wine32 is an i386 package: ask dpkg with its architecture
   q="$p"
   [ "$p" = wine32 ] && q="wine32:i386"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test: the native tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the answer choice measured
-# on the built data, the sources' layout, then the Windows tests under Wine. Exits non-zero when
-# any test fails.
+# on the built data, the sources' layout, each fuzz target for a short time,
+# then the Windows tests under Wine. Exits non-zero when any test fails.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -47,6 +47,17 @@ fi
 f_pass=0; f_fail=0
 if bash "$ROOT/scripts/check-format.sh"; then f_pass=1; else f_fail=1; status=1; fi
 
+# Each fuzz target for a short bounded time: a crash, a hang or an
+# out-of-bounds read on any input found so far fails the run. The corpus grows
+# in build/fuzz/ from run to run.
+FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+fuzz_log="$BUILD/fuzz.log"
+bash "$ROOT/scripts/fuzz.sh" "$FUZZ_SECONDS" 2>&1 | tee "$fuzz_log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+z_pass=$(grep -E '^fuzz: [0-9]+ passed' "$fuzz_log" | tail -1 | sed -E 's/fuzz: ([0-9]+) passed.*/\1/')
+z_fail=$(grep -E '^fuzz: [0-9]+ passed' "$fuzz_log" | tail -1 | sed -E 's/.*, ([0-9]+) failed.*/\1/')
+z_pass=${z_pass:-0}; z_fail=${z_fail:-0}
+
 wine_log="$BUILD/wine-test.log"
 bash "$ROOT/scripts/wine-test.sh" 2>&1 | tee "$wine_log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
@@ -62,6 +73,7 @@ n_pass=$((n_total - n_fail - n_skip))
 w_pass=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/wine: ([0-9]+) passed.*/\1/')
 w_fail=$(grep -E '^wine: [0-9]+ passed' "$wine_log" | sed -E 's/.*, ([0-9]+) failed.*/\1/')
 w_pass=${w_pass:-0}; w_fail=${w_fail:-0}
-[ "$status" -ne 0 ] && [ $((n_fail + w_fail + a_fail + f_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
-echo "all: $((n_pass + w_pass + a_pass + f_pass)) passed, $((n_fail + w_fail + a_fail + f_fail)) failed, $n_skip skipped"
+[ "$status" -ne 0 ] && [ $((n_fail + w_fail + a_fail + f_fail + z_fail)) -eq 0 ] && n_fail=1 # a runner that crashed
+echo "all: $((n_pass + w_pass + a_pass + f_pass + z_pass)) passed," \
+  "$((n_fail + w_fail + a_fail + f_fail + z_fail)) failed, $n_skip skipped"
 exit $status

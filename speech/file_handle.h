@@ -27,6 +27,10 @@ FileHandle CreateForWriting(const std::string& path);
 // failure.
 bool SeekFromStart(std::FILE* file, std::uint64_t offset, int& error);
 
+// The bytes from the current position to the end (0 when the position is
+// past the end); the position is left where it was. False on failure.
+bool BytesToEnd(std::FILE* file, std::uint64_t& bytes);
+
 // True when all `size` bytes were written.
 bool WriteAll(std::FILE* file, const void* bytes, std::size_t size);
 

@@ -161,11 +161,19 @@ SpeechResult SpeechEngine::AppendJunction(std::string_view name, std::string& li
     if (cached != segments_.end()) {
         SpeechResult grown = GrowWave(record.size);
         if (!grown.ok()) return grown;
-        std::memcpy(wave_.get() + used_, cached->second.data(), record.size);
+        // A unit of no sound is cached as an empty vector, whose data() may be
+        // null: nothing to copy then.
+        if (record.size > 0) std::memcpy(wave_.get() + used_, cached->second.data(), record.size);
     } else {
         int error = 0;
         if (!SeekFromStart(sound_.get(), record.offset, error))
             return SpeechFailure(SpeechStatus::kSeekFailed, std::to_string(error));
+        // A damaged index may name a segment far past the end of the sound
+        // file: it fails as the short read it would be, before the buffer
+        // grows (and is zeroed) for it.
+        std::uint64_t left = 0;
+        if (!BytesToEnd(sound_.get(), left) || record.size > left)
+            return SpeechFailure(SpeechStatus::kWaveReadFailed, padded);
         SpeechResult grown = GrowWave(record.size);
         if (!grown.ok()) return grown;
         std::uint8_t* segment = wave_.get() + used_;

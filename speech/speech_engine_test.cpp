@@ -310,6 +310,87 @@ TEST(SpeechEngine, IndexOf100BytesHasThreeRecordsUnscrambledWithSeed100) {
     EXPECT_EQ(engine.FindUnit("c"), 3);
 }
 
+// Index records written by hand, for voices the writer would never make.
+struct HandRecord {
+    const char* name;
+    std::uint32_t offset;
+    std::uint32_t size;
+};
+
+void WriteHandMadeVoice(const ScopedTempDir& folder, const std::vector<HandRecord>& records,
+                        std::size_t sound_bytes) {
+    std::vector<std::uint8_t> index;
+    for (const HandRecord& r : records) {
+        const IndexKeyBytes key = IndexKey(r.name);
+        index.insert(index.end(), key.begin(), key.end());
+        for (std::uint32_t v : {r.offset, r.size})
+            for (int shift = 0; shift < 32; shift += 8)
+                index.push_back(static_cast<std::uint8_t>(v >> shift));
+    }
+    UnitScramble(index.data(), index.size(), static_cast<std::uint32_t>(index.size()));
+    FileHandle f = CreateForWriting(folder.File("fisier1.dat"));
+    ASSERT_TRUE(WriteAll(f.get(), index.data(), index.size()));
+    FileHandle s = CreateForWriting(folder.File("fisier2.dat"));
+    ASSERT_TRUE(WriteAll(s.get(), std::string(sound_bytes, '\x11').data(), sound_bytes));
+}
+
+// Voices found by fuzzing the engine: a unit of no sound said again (its
+// cached segment is empty), and records whose segment passes the end of the
+// sound file, which must fail as a short read without a buffer of their size.
+TEST(SpeechEngine, DamagedOrEmptySegmentsEndInAStatus) {
+    struct Row {
+        const char* what;
+        std::vector<HandRecord> records; // in key order
+        std::size_t sound_bytes;
+        const char* list;
+        SpeechStatus status;
+        std::size_t wave_bytes; // of the utterance, when it is spoken
+    };
+    const std::vector<Row> rows = {
+        {"a unit of no sound, twice", {{"a", 0, 0}, {"b", 0, 2}}, 6, "a b a", SpeechStatus::kOk, 2},
+        {"a segment ending at the end", {{"a", 4, 2}}, 6, "a a", SpeechStatus::kOk, 4},
+        {"a size of almost 4 GiB",
+         {{"a", 0, 0xFFFFFFF0u}},
+         6,
+         "a",
+         SpeechStatus::kWaveReadFailed,
+         0},
+        {"one byte too many", {{"a", 4, 3}}, 6, "a", SpeechStatus::kWaveReadFailed, 0},
+        {"an offset past the end", {{"a", 100, 2}}, 6, "a", SpeechStatus::kWaveReadFailed, 0},
+        {"the largest offset and size",
+         {{"a", 0xFFFFFFFFu, 0xFFFFFFFFu}},
+         6,
+         "a",
+         SpeechStatus::kWaveReadFailed,
+         0},
+    };
+    // The failures come from the sizes alone: the process's peak memory
+    // must not grow by anything near a segment that is not there.
+    const auto peak_kib = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long peak_before = peak_kib();
+    for (const Row& row : rows) {
+        ScopedTempDir folder("speech");
+        WriteHandMadeVoice(folder, row.records, row.sound_bytes);
+        SpeechEngine engine;
+        ASSERT_TRUE(engine.Open(folder.str(), folder.str()).ok()) << row.what;
+        for (int time = 0; time < 2; ++time) { // the second from the cache
+            const SpeechResult built = engine.BuildUtteranceWave(row.list);
+            EXPECT_EQ(built.status, row.status) << row.what;
+            EXPECT_EQ(engine.HoldsWave(), built.ok()) << row.what;
+            std::uint32_t duration = 0;
+            ASSERT_TRUE(engine.WriteUtteranceWav(duration).ok()) << row.what;
+            if (built.ok())
+                EXPECT_EQ(FileBytes(folder.File("vorbeste.wav")).size(), 44u + row.wave_bytes)
+                    << row.what;
+        }
+    }
+    EXPECT_LT(peak_kib() - peak_before, 256 * 1024);
+}
+
 TEST(SpeechMessage, FixedTextsAndTheEightyCharacterField) {
     EXPECT_EQ(SpeechMessage(SpeechStatus::kOk), "");
     EXPECT_EQ(SpeechMessage(SpeechStatus::kNoMemory), "*** Eroare alocare memorie p_wave.");

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes opened as a VOC file. Reads, scans, word-list
 // loads and index lookups, then a few writes and index updates, must end in a
 // status, never in a crash, a hang or a read or write outside a record. Built
-// and run by scripts/fuzz-vocab.sh.
+// and run by scripts/fuzz.sh.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
