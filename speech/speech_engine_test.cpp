@@ -383,9 +383,10 @@ TEST(SpeechEngine, DamagedOrEmptySegmentsEndInAStatus) {
             EXPECT_EQ(engine.HoldsWave(), built.ok()) << row.what;
             std::uint32_t duration = 0;
             ASSERT_TRUE(engine.WriteUtteranceWav(duration).ok()) << row.what;
-            if (built.ok())
+            if (built.ok()) {
                 EXPECT_EQ(FileBytes(folder.File("vorbeste.wav")).size(), 44u + row.wave_bytes)
                     << row.what;
+            }
         }
     }
     EXPECT_LT(peak_kib() - peak_before, 256 * 1024);
