@@ -23,7 +23,8 @@ TEST(ProgramFolder, IsEverythingUpToTheLastSeparator) {
         {L"veluniaV.exe", L""},
         {L"", L""},
     };
-    for (const Case& c : cases) EXPECT_EQ(WideProgramFolder(c.path), c.folder);
+    for (const Case& c : cases)
+        EXPECT_EQ(WideProgramFolder(c.path), c.folder);
 }
 
 TEST(ProgramFolder, CommandLineQuotesTheWholePath) {

@@ -146,6 +146,27 @@ TEST_F(Startup, MissingSpeechIndexIsToldAndTheProgramGoesOn) {
     EXPECT_EQ(Close(p, dialog), 0);
 }
 
+TEST_F(Startup, GreetingThatCannotBeSynthesisedIsToldOverTheDialog) {
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.ok());
+    // The sound file opens, but holds none of the recorded junctions.
+    std::filesystem::resize_file(folder.file("fisier2.dat"), 64);
+    RunningProgram p = StartProgram(folder.file("veluniaV.exe"));
+    HWND dialog = WaitForDialog(p.pid, IsMainDialog, kStartMs);
+    ASSERT_NE(dialog, nullptr);
+    HWND box = WaitForDialog(
+        p.pid, [dialog](HWND w) { return IsMessageBox(w) && ::GetWindow(w, GW_OWNER) == dialog; },
+        5000);
+    ASSERT_NE(box, nullptr) << "the greeting's failure was not told";
+    const std::string text = ItemText(box, 0xFFFF);
+    EXPECT_EQ(text.rfind("*** Eroare citire WAVE pentru jonctiunea", 0), 0u) << text;
+    EXPECT_EQ(WindowText(box), "");
+    Click(box, IDOK);
+    Pause(300);
+    EXPECT_FALSE(Exists(folder.file("vorbeste.wav"))) << "nothing is played";
+    EXPECT_EQ(Close(p, dialog), 0);
+}
+
 TEST_F(Startup, MissingQuestionFileIsNamedInFull) {
     ProgramFolder folder(FolderOptions{true, {}, {"intrebari.txt"}});
     ASSERT_TRUE(folder.ok());
