@@ -14,7 +14,9 @@ namespace velunia {
 
 struct AppState {
     HINSTANCE instance = nullptr;
-    std::string programDirectory;    // ends in a separator; the current directory
+    // Ends in a separator; made the current directory at start-up, so data
+    // files are opened by bare name (the folder's name may hold any letter).
+    std::wstring programFolder;
     HFONT dialogFont = nullptr;      // created once, never deleted
     std::int32_t clientNumber = 0;   // 0: none known, nothing is queued
     MessageSink* messages = nullptr; // message boxes, for the loaders and the road

@@ -37,6 +37,10 @@ constexpr int kQuestionBoxLimit = static_cast<int>(kQuestionWorkLimit);
 
 constexpr char kPlaceholder[] = "<Daţi click aici pentru a tasta cu diacritice o intrebare>";
 
+constexpr char kQuestionNotKeptText[] =
+    "Întrebarea nu a putut fi trimisă şi nici păstrată pentru a fi trimisă mai târziu. "
+    "Apăsaţi din nou \"Afla raspunsul !\" ca să o trimiteţi.";
+
 constexpr int kLetterButtons[kDiacriticButtons] = {IDC_LETTER_A_BREVE, IDC_LETTER_A_CIRC,
                                                    IDC_LETTER_I_CIRC, IDC_LETTER_S_CEDILLA,
                                                    IDC_LETTER_T_CEDILLA};
@@ -66,11 +70,11 @@ class DialogServerLink final : public ServerLink {
     }
 };
 
-// The road and its ports, made when the dialog opens.
+// The road and its ports, made when the dialog opens. Queued messages go to
+// the current directory, the program folder, named by no narrow path.
 struct DialogRoad {
     DialogRoad()
-        : queue(App().programDirectory), client(App().clientNumber),
-          road(*App().knowledge, server, queue, client) {}
+        : queue("."), client(App().clientNumber), road(*App().knowledge, server, queue, client) {}
     DialogServerLink server;
     FolderQuestionQueue queue;
     FixedClientNumber client;
@@ -164,10 +168,15 @@ void ShowRoadResult(const RoadResult& result) {
         // its own while it waits for the server.
         SetSpeech(result.speak);
         ::SetTimer(g_dialog.dialog, kTimerSpeak, 150, nullptr);
-        // Whether it was delivered, queued or (with no client number) not
-        // kept, the user's part is done; the queue's own failures are the
-        // queue's to report.
-        static_cast<void>(g_road->road.Forward(result.send));
+        // Delivered, queued, or (with no client number) not kept: the user's
+        // part is done. A message the queue could not keep would be lost
+        // without a trace: the user is told, and the question stays in its
+        // box to be sent again.
+        const ForwardResult forwarded = g_road->road.Forward(result.send);
+        if (forwarded.outcome == ForwardOutcome::kQueueFailed) {
+            ShowWarningBox(g_dialog.dialog, kQuestionNotKeptText, "Kodrex");
+            ::SetFocus(g_dialog.question);
+        }
         break;
     }
     }

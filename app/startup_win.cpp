@@ -5,9 +5,9 @@
 #include "app/main_dialog_win.h"
 #include "app/message_box_sink_win.h"
 #include "app/message_boxes_win.h"
+#include "app/program_folder.h"
 #include "app/run_program_win.h"
 #include "app/startup_rules.h"
-#include "base/path.h"
 #include "context/context_data.h"
 #include "controls/edit_tek_win.h"
 #include "controls/list_tek_win.h"
@@ -31,11 +31,15 @@ namespace {
 
 constexpr char kMutexName[] = "veluniaV_Mutex";
 
+// Wide calls: a folder whose name holds letters outside Windows-1250 has no
+// narrow path that opens it.
 void EnterProgramFolder() {
-    char path[512] = {};
-    ::GetModuleFileNameA(nullptr, path, sizeof(path) - 1);
-    App().programDirectory = ProgramDirectory(path);
-    ::SetCurrentDirectoryA(App().programDirectory.c_str());
+    std::wstring path(32768, L'\0'); // the longest path Windows knows
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size() - 1));
+    path.resize(length);
+    App().programFolder = WideProgramFolder(path);
+    ::SetCurrentDirectoryW(App().programFolder.c_str());
 }
 
 HFONT CreateDialogFont() {
@@ -44,10 +48,33 @@ HFONT CreateDialogFont() {
                          DEFAULT_PITCH | FF_DONTCARE, "Arial");
 }
 
+// The program folder as the messages name it, in Windows-1250: a letter with
+// no byte there is shown as its nearest or as '?'.
+std::string ShownProgramFolder() {
+    const std::wstring& folder = App().programFolder;
+    const int length = static_cast<int>(folder.size());
+    const int bytes =
+        ::WideCharToMultiByte(1250, 0, folder.c_str(), length, nullptr, 0, nullptr, nullptr);
+    std::string shown(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(1250, 0, folder.c_str(), length, shown.data(), bytes, nullptr,
+                              nullptr);
+    return shown;
+}
+
+// True when a class registered; otherwise shows the registration's message.
+bool RegisteredOrTold(const std::string& message) {
+    const std::string text(TrimField(message));
+    if (text.empty()) return true;
+    ShowFatalBox(text.c_str());
+    return false;
+}
+
 // The question-answering data can only be used when sabcuv.dat opens; its
 // handle stays open for the semantic vocabulary.
 bool OpenSemanticDictionary() {
-    std::string name = PadField(JoinPath(App().programDirectory, kSemanticDictionaryFileName), 100);
+    // By bare name: the program folder is the current directory.
+    std::string name = PadField(kSemanticDictionaryFileName, 100);
     VocOpened opened = FileOpen(name);
     if (opened.status != VocFileStatus::kOk) return false;
     App().semanticDictionary.Reset(opened.handle);
@@ -70,7 +97,7 @@ bool RunNormalMode() {
     }
     // Each loader shows its own faults; the dialog works with what loaded.
     static_cast<void>(App().knowledge->LoadContextData(""));
-    static_cast<void>(App().knowledge->LoadQuestionFile(""));
+    static_cast<void>(App().knowledge->LoadQuestionFile("", ShownProgramFolder()));
     RunMainDialog();
     ServerShutdown();
     return true;
@@ -92,9 +119,14 @@ int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
     App().knowledge = new QuestionKnowledge(messageBoxes);
     EnterProgramFolder();
     App().clientNumber = ReadClientNumber();
-    if (!TrimField(RegisterEditTek(instance)).empty()) return 0;
-    if (!TrimField(RegisterListTek(instance)).empty()) return 0;
-    AvatarInit();
+    // Without its own controls the dialog cannot open: say which class
+    // Windows refused, then end.
+    if (!RegisteredOrTold(RegisterEditTek(instance))) return 0;
+    if (!RegisteredOrTold(RegisterListTek(instance))) return 0;
+    // Without its speech files the program still answers in writing; the
+    // user is told why it stays silent.
+    const std::string avatarFailure(TrimField(AvatarInit()));
+    if (!avatarFailure.empty()) ShowWarningBox(nullptr, avatarFailure.c_str(), "");
     App().dialogFont = CreateDialogFont();
     // A failure is shown; the dialog then answers nothing.
     static_cast<void>(App().knowledge->OpenSemanticVocabulary(""));
@@ -110,7 +142,9 @@ int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
     CommonEnd();
     if (promo && invitationResult == 1) {
         const int noWait = 0;
-        RunProgram("veluniaV.exe", &noWait); // a failure to start again is ignored
+        // The full wide path: the folder's name may hold any letter.
+        // A failure to start again is ignored.
+        static_cast<void>(RunProgramFile(App().programFolder, L"veluniaV.exe", &noWait));
     }
     return 0;
 }

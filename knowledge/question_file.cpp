@@ -101,6 +101,10 @@ void ReadQuestionFile(std::istream& in, QuestionTable& table) {
         DropAnswerTag(table.At(i)->answer);
 }
 
+std::string QuestionFileOpenMessage(std::string_view path) {
+    return "Eroare deschidere fisier " + std::string(path);
+}
+
 QuestionFileResult LoadQuestionTable(const std::string& path, QuestionTable& table) {
     table.Clear();
     std::error_code ignored;
@@ -108,7 +112,7 @@ QuestionFileResult LoadQuestionTable(const std::string& path, QuestionTable& tab
     // A folder of that name opens on some systems but cannot be read.
     if (!std::filesystem::is_directory(path, ignored)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
-        return {QuestionFileStatus::kOpenFailed, "Eroare deschidere fisier " + path};
+        return {QuestionFileStatus::kOpenFailed, QuestionFileOpenMessage(path)};
     }
     ReadQuestionFile(in, table);
     return {};

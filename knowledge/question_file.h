@@ -57,4 +57,7 @@ void ReadQuestionFile(std::istream& in, QuestionTable& table);
 // kOpenFailed and the message "Eroare deschidere fisier " + path.
 QuestionFileResult LoadQuestionTable(const std::string& path, QuestionTable& table);
 
+// The message of a question file that cannot be opened, naming it by `path`.
+std::string QuestionFileOpenMessage(std::string_view path);
+
 } // namespace velunia

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "knowledge/semnif_knowledge.h"
 #include "text/fixed_field.h"
+#include "text/message_sink.h"
 
 namespace velunia {
 namespace {
@@ -191,6 +193,33 @@ TEST(QuestionFile, StoresAtMost999Entries) {
 TEST(QuestionFile, EmptyInputGivesAnEmptyTable) {
     for (const std::string& file : {std::string(), std::string("\r\n\r\n"), std::string("   ")}) {
         EXPECT_EQ(Parse(file).count(), 0u);
+    }
+}
+
+// Opened by bare name from the program folder, the file is still named to
+// the user in full; a folder with letters outside Windows-1250 shows them as
+// the caller converted them.
+TEST(QuestionFile, ErrorBoxNamesTheFileInTheShownFolder) {
+    struct Case {
+        std::string shown, expected;
+    };
+    const std::string missing = std::string(VELUNIA_TESTDATA_DIR) + "/nu_exista";
+    const Case cases[] = {
+        {"C:\\Date\\Pre?uri \xFE"
+         "ar\xE3 ??\\",
+         "Eroare deschidere fisier C:\\Date\\Pre?uri \xFE"
+         "ar\xE3 ??\\intrebari.txt"},
+        {"", "Eroare deschidere fisier " + missing + "/intrebari.txt"},
+    };
+    for (const Case& c : cases) {
+        CollectingMessageSink messages;
+        SemanticKnowledge knowledge(messages);
+        const QuestionFileResult result = knowledge.LoadQuestionFile(missing, c.shown);
+        EXPECT_EQ(result.status, QuestionFileStatus::kOpenFailed);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, c.expected);
+        EXPECT_EQ(messages.messages[0].caption, "");
+        EXPECT_EQ(messages.messages[0].kind, MessageKind::kError);
     }
 }
 

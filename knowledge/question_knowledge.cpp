@@ -21,8 +21,9 @@ ContextLoadStatus QuestionKnowledge::LoadContextData(std::string_view directory)
     return status;
 }
 
-QuestionFileStatus QuestionKnowledge::LoadQuestionFile(std::string_view directory) {
-    return semantics_.LoadQuestionFile(directory).status;
+QuestionFileStatus QuestionKnowledge::LoadQuestionFile(std::string_view directory,
+                                                       std::string_view shownDirectory) {
+    return semantics_.LoadQuestionFile(directory, shownDirectory).status;
 }
 
 void QuestionKnowledge::PreAnalyseQuestionTable() { semantics_.PreAnalyseQuestionTable(); }

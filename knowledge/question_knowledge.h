@@ -33,7 +33,9 @@ class QuestionKnowledge final : public RoadKnowledge {
 
     SemnifStatus OpenSemanticVocabulary(std::string_view directory);
     ContextLoadStatus LoadContextData(std::string_view directory);
-    QuestionFileStatus LoadQuestionFile(std::string_view directory);
+    // `shownDirectory`: see SemanticKnowledge::LoadQuestionFile.
+    QuestionFileStatus LoadQuestionFile(std::string_view directory,
+                                        std::string_view shownDirectory = {});
     void PreAnalyseQuestionTable();
 
     // The steps above in their order, then the pre-analysis. False (with

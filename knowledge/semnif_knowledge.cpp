@@ -27,8 +27,11 @@ void SemanticKnowledge::AttachContext(const ContextLoader& loader) {
     classes_ = std::move(classes);
 }
 
-QuestionFileResult SemanticKnowledge::LoadQuestionFile(std::string_view directory) {
+QuestionFileResult SemanticKnowledge::LoadQuestionFile(std::string_view directory,
+                                                       std::string_view shownDirectory) {
     QuestionFileResult result = LoadQuestionTable(QuestionFilePath(directory), table_);
+    if (result.status == QuestionFileStatus::kOpenFailed && !shownDirectory.empty())
+        result.message = QuestionFileOpenMessage(QuestionFilePath(shownDirectory));
     if (result.status != QuestionFileStatus::kOk) {
         messages_.Show(result.message, "", MessageKind::kError);
     }

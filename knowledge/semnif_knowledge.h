@@ -44,8 +44,11 @@ class SemanticKnowledge {
     void AttachContext(const ContextLoader& loader);
 
     // Loads intrebari.txt of `directory`; its failure is shown on the sink
-    // (the error box: no owner, empty caption, error icon).
-    QuestionFileResult LoadQuestionFile(std::string_view directory);
+    // (the error box: no owner, empty caption, error icon). The message names
+    // the file in `shownDirectory` when given: a file opened by bare name from
+    // the current directory is still named in full to the user.
+    QuestionFileResult LoadQuestionFile(std::string_view directory,
+                                        std::string_view shownDirectory = {});
 
     // Annotates every entry of the question table (the dialog's opening).
     void PreAnalyseQuestionTable();

@@ -8,29 +8,48 @@
 #include <mmsystem.h>
 
 #include <cstdint>
+#include <string>
 
 namespace velunia {
 
 namespace {
+
 int g_lastUtteranceMs = 0;
+
+void ShowSpeechFailure(HWND owner, const std::string& message) {
+    ::MessageBoxA(owner, message.c_str(), "", MB_ICONWARNING);
+}
+
 } // namespace
 
 std::string AvatarInit() {
-    char folder[512] = {};
-    ::GetCurrentDirectoryA(sizeof(folder), folder);
-    SpeechResult opened = SpeechOpen(folder);
+    // The speech files by bare name from the current directory (the program
+    // folder): a narrow copy of that folder's path loses letters outside
+    // Windows-1250 and would name a folder that does not exist.
+    SpeechResult opened = SpeechOpen("");
     return opened.ok() ? std::string() : opened.message;
 }
 
 void AvatarSubclass(HWND) {}
 void StartIdleTimer(HWND) {}
 
-void Speak(HWND, std::string_view text, int) {
+void Speak(HWND face, std::string_view text, int) {
     StopSpeaking(); // the sound file is about to be written again
     g_lastUtteranceMs = 0;
-    if (!BuildUtteranceWave(TextToUnits(text)).ok()) return;
+    // A failed synthesis is told to the user and nothing is played: the box
+    // of the junctions belongs to the dialog, the one of the wave file to no
+    // window.
+    const SpeechResult built = BuildUtteranceWave(TextToUnits(text));
+    if (!built.ok()) {
+        ShowSpeechFailure(face ? ::GetParent(face) : nullptr, built.message);
+        return;
+    }
     std::uint32_t duration = 0; // twice the milliseconds
-    if (!WriteUtteranceWav(duration).ok()) return;
+    const SpeechResult written = WriteUtteranceWav(duration);
+    if (!written.ok()) {
+        ShowSpeechFailure(nullptr, written.message);
+        return;
+    }
     g_lastUtteranceMs = static_cast<int>(duration / 2);
     ::PlaySoundA("vorbeste.wav", nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
 }

@@ -4,6 +4,7 @@
 
 #include "context/context_data.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,29 +24,40 @@ bool HasItem(HWND dialog, int id) { return ::GetDlgItem(dialog, id) != nullptr; 
 
 } // namespace
 
-ProgramFolder::ProgramFolder(bool withSabcuv) {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
+ProgramFolder::ProgramFolder(bool withSabcuv) : ProgramFolder(FolderOptions{withSabcuv, {}, {}}) {}
+
+ProgramFolder::ProgramFolder(const FolderOptions& options) {
+    namespace fs = std::filesystem;
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
     static int counter = 0;
-    path_ = std::string(temp) + "velunia_test_" + std::to_string(::GetCurrentProcessId()) + "_" +
-            std::to_string(++counter) + "\\";
+    widePath_ = std::wstring(temp) + L"velunia_test_" + std::to_wstring(::GetCurrentProcessId()) +
+                L"_" + std::to_wstring(++counter) + options.nameSuffix + L"\\";
+    char narrow[MAX_PATH * 2] = {};
+    ::WideCharToMultiByte(CP_ACP, 0, widePath_.c_str(), -1, narrow, sizeof(narrow), nullptr,
+                          nullptr);
+    path_ = narrow;
+    const fs::path folder(widePath_);
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-    std::filesystem::create_directories(path_, ec);
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder, ec);
     // A copy of the program folder as the build made it, data and all.
-    for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramFolder(), ec)) {
+    for (const auto& entry : fs::directory_iterator(BuiltProgramFolder(), ec)) {
         if (!entry.is_regular_file()) continue;
-        std::string name = entry.path().filename().string();
-        if (!withSabcuv && name == kSemanticDictionaryFileName) continue;
-        std::filesystem::copy_file(entry.path(), path_ + name, ec);
+        const std::string name = entry.path().filename().string();
+        if (!options.withSabcuv && name == kSemanticDictionaryFileName) continue;
+        if (std::find(options.leaveOut.begin(), options.leaveOut.end(), name) !=
+            options.leaveOut.end())
+            continue;
+        fs::copy_file(entry.path(), folder / entry.path().filename(), ec);
         if (ec) break;
     }
-    ok_ = !ec && std::filesystem::exists(path_ + "veluniaV.exe");
+    ok_ = !ec && fs::exists(folder / L"veluniaV.exe");
 }
 
 ProgramFolder::~ProgramFolder() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove_all(std::filesystem::path(widePath_), ec);
 }
 
 RunningProgram StartProgram(const std::string& exe, const std::string& arguments,
@@ -59,6 +71,23 @@ RunningProgram StartProgram(const std::string& exe, const std::string& arguments
     PROCESS_INFORMATION pi{};
     RunningProgram p;
     if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(),
+                         &si, &pi)) {
+        UniqueHandle thread(pi.hThread); // not needed: closed at once
+        p.process.reset(pi.hProcess);
+        p.pid = pi.dwProcessId;
+    }
+    return p;
+}
+
+RunningProgram StartProgram(const std::wstring& exe, const std::wstring& arguments) {
+    std::wstring line = L"\"" + exe + L"\"";
+    if (!arguments.empty()) line += L" " + arguments;
+    const std::wstring dir = std::filesystem::path(exe).parent_path().wstring();
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    RunningProgram p;
+    if (::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(),
                          &si, &pi)) {
         UniqueHandle thread(pi.hThread); // not needed: closed at once
         p.process.reset(pi.hProcess);

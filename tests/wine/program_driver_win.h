@@ -13,11 +13,19 @@
 
 namespace velunia::test {
 
+// How a test's program folder differs from the built one.
+struct FolderOptions {
+    bool withSabcuv = true;
+    std::wstring nameSuffix;           // added to the folder's name, any letters
+    std::vector<std::string> leaveOut; // file names not copied
+};
+
 // A new folder holding a copy of the built program folder (without sabcuv.dat
 // when told so), removed with everything in it at the end.
 class ProgramFolder {
   public:
     explicit ProgramFolder(bool withSabcuv = true);
+    explicit ProgramFolder(const FolderOptions& options);
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
@@ -25,8 +33,13 @@ class ProgramFolder {
     const std::string& path() const { return path_; } // ends in a backslash
     std::string file(const char* name) const { return path_ + name; }
     bool ok() const { return ok_; }
+    // The folder as Windows names it; path() is only right when every letter
+    // of the name has a byte in the system's code page.
+    const std::wstring& widePath() const { return widePath_; }
+    std::wstring wideFile(const wchar_t* name) const { return widePath_ + name; }
 
   private:
+    std::wstring widePath_;
     std::string path_;
     bool ok_ = false;
 };
@@ -41,6 +54,9 @@ struct RunningProgram {
 // exe's own folder when empty).
 RunningProgram StartProgram(const std::string& exe, const std::string& arguments = "",
                             const std::string& currentDir = "");
+
+// Starts `exe` (a wide path: any letters) with `arguments`, in its own folder.
+RunningProgram StartProgram(const std::wstring& exe, const std::wstring& arguments = L"");
 
 // Waits until the process ends; its exit code, or -1 after `ms`.
 long WaitForExit(const RunningProgram& program, DWORD ms);

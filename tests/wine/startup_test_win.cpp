@@ -1,5 +1,5 @@
 // Start-up as a user meets it: one instance, promotional mode, the program
-// folder, and a missing data file.
+// folder (named with any letters), and missing data files.
 #include "tests/wine/program_driver_win.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,10 @@ namespace {
 
 constexpr DWORD kStartMs = 20000; // a cold Wine start can be slow
 constexpr DWORD kExitMs = 10000;
+
+// ş and ţ with comma below, Greek omega and Cyrillic zhe: none of them has a
+// Windows-1250 byte, so no narrow path names this folder.
+constexpr wchar_t kOddFolderName[] = L" Pre\u0219uri \u021Bar\u0103 \u03A9\u0416";
 
 class Startup : public ::testing::Test {
   protected:
@@ -72,6 +76,109 @@ TEST_F(Startup, MissingSabcuvGivesOneErrorBoxAndNoDialog) {
     EXPECT_EQ(DialogsOf(p.pid).size(), 1u);
     Click(box, IDOK);
     EXPECT_EQ(WaitForExit(p, kExitMs), 0);
+}
+
+TEST_F(Startup, StartsAndAnswersFromAFolderNamedWithAnyLetters) {
+    ProgramFolder folder(FolderOptions{true, kOddFolderName, {}});
+    ASSERT_TRUE(folder.ok());
+    RunningProgram p = StartProgram(folder.wideFile(L"veluniaV.exe"));
+    HWND dialog = WaitForDialog(p.pid, IsMainDialog, kStartMs);
+    ASSERT_NE(dialog, nullptr) << "the program did not start from its folder";
+    Pause(1500); // the greeting is spoken; a start-up box would be up by now
+    EXPECT_EQ(DialogsOf(p.pid).size(), 1u) << "a message box beside the main dialog";
+
+    HWND question = ::GetDlgItem(dialog, 1012);
+    ::PostMessageA(question, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::PostMessageA(question, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Pause(300);
+    ::SendMessageA(question, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Cum tip\xE3resc un deviz?"));
+    Click(dialog, 1016);
+    Pause(1500);
+    EXPECT_FALSE(ItemText(dialog, 1001).empty()) << "no answer";
+    EXPECT_EQ(DialogsOf(p.pid).size(), 1u) << "a message box beside the main dialog";
+    // The spoken answer was written into the program folder.
+    EXPECT_TRUE(std::filesystem::exists(folder.wideFile(L"vorbeste.wav")));
+    EXPECT_EQ(Close(p, dialog), 0);
+}
+
+TEST_F(Startup, PromoAcceptStartsAgainFromAFolderNamedWithAnyLetters) {
+    ProgramFolder folder(FolderOptions{true, kOddFolderName, {}});
+    ASSERT_TRUE(folder.ok());
+    RunningProgram p = StartProgram(folder.wideFile(L"veluniaV.exe"), L"/PROMO");
+    HWND invitation = WaitForDialog(p.pid, IsInvitationDialog, kStartMs);
+    ASSERT_NE(invitation, nullptr);
+    Click(invitation, IDOK);
+    EXPECT_EQ(WaitForExit(p, kExitMs), 0);
+
+    // The copy it started found its folder: its main dialog opens, no box.
+    HWND main = nullptr;
+    DWORD start = ::GetTickCount();
+    while (!main && ::GetTickCount() - start < kStartMs) {
+        HWND w = ::FindWindowA("#32770", nullptr);
+        for (; w; w = ::FindWindowExA(nullptr, w, "#32770", nullptr))
+            if (::IsWindowVisible(w) && IsMainDialog(w)) main = w;
+        if (!main) Pause(100);
+    }
+    ASSERT_NE(main, nullptr);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(main, &pid);
+    Pause(1000);
+    EXPECT_EQ(DialogsOf(pid).size(), 1u) << "a message box beside the main dialog";
+    ::PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(Startup, MissingSpeechIndexIsToldAndTheProgramGoesOn) {
+    ProgramFolder folder(FolderOptions{true, {}, {"fisier1.dat"}});
+    ASSERT_TRUE(folder.ok());
+    RunningProgram p = StartProgram(folder.file("veluniaV.exe"));
+    HWND box = WaitForDialog(p.pid, IsMessageBox, kStartMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ItemText(box, 0xFFFF), "Eroare deschidere fisier index.");
+    EXPECT_EQ(WindowText(box), "");
+    EXPECT_EQ(::GetWindow(box, GW_OWNER), nullptr);
+    Click(box, IDOK);
+
+    HWND dialog = WaitForDialog(p.pid, IsMainDialog, kStartMs);
+    ASSERT_NE(dialog, nullptr);
+    // Told once: the greeting, with no speech files, passes in silence.
+    Pause(1500);
+    EXPECT_EQ(DialogsOf(p.pid).size(), 1u) << "another box beside the main dialog";
+    EXPECT_EQ(Close(p, dialog), 0);
+}
+
+TEST_F(Startup, GreetingThatCannotBeSynthesisedIsToldOverTheDialog) {
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.ok());
+    // The sound file opens, but holds none of the recorded junctions.
+    std::filesystem::resize_file(folder.file("fisier2.dat"), 64);
+    RunningProgram p = StartProgram(folder.file("veluniaV.exe"));
+    HWND dialog = WaitForDialog(p.pid, IsMainDialog, kStartMs);
+    ASSERT_NE(dialog, nullptr);
+    HWND box = WaitForDialog(
+        p.pid, [dialog](HWND w) { return IsMessageBox(w) && ::GetWindow(w, GW_OWNER) == dialog; },
+        5000);
+    ASSERT_NE(box, nullptr) << "the greeting's failure was not told";
+    const std::string text = ItemText(box, 0xFFFF);
+    EXPECT_EQ(text.rfind("*** Eroare citire WAVE pentru jonctiunea", 0), 0u) << text;
+    EXPECT_EQ(WindowText(box), "");
+    Click(box, IDOK);
+    Pause(300);
+    EXPECT_FALSE(Exists(folder.file("vorbeste.wav"))) << "nothing is played";
+    EXPECT_EQ(Close(p, dialog), 0);
+}
+
+TEST_F(Startup, MissingQuestionFileIsNamedInFull) {
+    ProgramFolder folder(FolderOptions{true, {}, {"intrebari.txt"}});
+    ASSERT_TRUE(folder.ok());
+    RunningProgram p = StartProgram(folder.file("veluniaV.exe"));
+    HWND box = WaitForDialog(p.pid, IsMessageBox, kStartMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ItemText(box, 0xFFFF), "Eroare deschidere fisier " + folder.file("intrebari.txt"));
+    EXPECT_EQ(WindowText(box), "");
+    Click(box, IDOK);
+    HWND dialog = WaitForDialog(p.pid, IsMainDialog, kStartMs);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Close(p, dialog), 0);
 }
 
 TEST_F(Startup, LowerCasePromoIsNormalMode) {
