@@ -15,6 +15,7 @@
 #include "knowledge/question_knowledge.h"
 #include "server/server_link_win.h"
 #include "speech/avatar_win.h"
+#include "speech/speech.h"
 #include "text/fixed_field.h"
 
 #include <string>
@@ -95,6 +96,10 @@ int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
     if (!TrimField(RegisterEditTek(instance)).empty()) return 0;
     if (!TrimField(RegisterListTek(instance)).empty()) return 0;
     AvatarInit();
+    // A damaged voice is named (a missing one is left to Speak, as before);
+    // the program goes on and answers in writing.
+    if (SpeechVoiceDamaged(SpeechOpenStatus()))
+        ShowDataFileWarningBox(SpeechMessage(SpeechOpenStatus()).c_str());
     App().dialogFont = CreateDialogFont();
     // A failure is shown; the dialog then answers nothing.
     static_cast<void>(App().knowledge->OpenSemanticVocabulary(""));
