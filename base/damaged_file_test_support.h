@@ -39,7 +39,8 @@ inline std::string Damaged(std::string bytes, Damage damage) {
         break;
     case Damage::kRandom: {
         std::mt19937 noise(20261213);
-        for (char& b : bytes) b = static_cast<char>(noise() & 0xFF);
+        for (char& b : bytes)
+            b = static_cast<char>(noise() & 0xFF);
         break;
     }
     }

@@ -23,9 +23,20 @@ std::string Encipher(const Lines& lines) {
 
 // Six sections of a few lines each; the dictionary records are long, so that
 // half the file ends inside a section.
-const Lines kHealthy = {"1", "1", "1", "1", "1", "4",
-                        "sa (s\xE3)", "#vrb@  (x)", "12 de la", "12 DE LA", "3 #vrb",
-                        std::string(90, 'a'), std::string(90, 'b'), std::string(90, 'c'),
+const Lines kHealthy = {"1",
+                        "1",
+                        "1",
+                        "1",
+                        "1",
+                        "4",
+                        "sa (s\xE3)",
+                        "#vrb@  (x)",
+                        "12 de la",
+                        "12 DE LA",
+                        "3 #vrb",
+                        std::string(90, 'a'),
+                        std::string(90, 'b'),
+                        std::string(90, 'c'),
                         std::string(90, 'd')};
 
 ContextDamage Judge(const std::string& bytes, std::string& message) {
@@ -64,8 +75,7 @@ TEST(ContextDamage, ADamagedContextFileIsNamed) {
         if (row.expected == ContextDamage::kNone) {
             EXPECT_EQ(message, "");
         } else {
-            EXPECT_EQ(message.rfind("Fi\xBAierul context.dat este deteriorat: ", 0), 0u)
-                << message;
+            EXPECT_EQ(message.rfind("Fi\xBAierul context.dat este deteriorat: ", 0), 0u) << message;
         }
     }
 }
@@ -73,8 +83,7 @@ TEST(ContextDamage, ADamagedContextFileIsNamed) {
 TEST(ContextDamage, AFileThatCouldNotBeOpenedIsLeftToTheLoadersMessage) {
     const ContextTables none;
     EXPECT_EQ(CheckContextData(ContextLoadStatus::kOpenFailed, none), ContextDamage::kNone);
-    EXPECT_EQ(CheckContextData(ContextLoadStatus::kNoDictionaryMemory, none),
-              ContextDamage::kNone);
+    EXPECT_EQ(CheckContextData(ContextLoadStatus::kNoDictionaryMemory, none), ContextDamage::kNone);
 }
 
 } // namespace

@@ -47,10 +47,9 @@ TEST(VoiceCheck, ADamagedVoiceFileIsNamedWhenTheVoiceOpens) {
         test::DamageFile(folder.File(row.file), row.damage);
         const SpeechResult opened = engine.Open(folder.str(), folder.str());
         EXPECT_EQ(opened.status, row.expected) << SpeechStatusName(opened.status);
-        EXPECT_EQ(opened.message.rfind("Fi\xBAierul " + std::string(row.file) +
-                                           " este deteriorat: ",
-                                       0),
-                  0u)
+        EXPECT_EQ(
+            opened.message.rfind("Fi\xBAierul " + std::string(row.file) + " este deteriorat: ", 0),
+            0u)
             << opened.message;
         EXPECT_LE(opened.message.size(), kSpeechMessageMax);
         EXPECT_EQ(engine.FindUnit("a-s") > 0, row.unitsLeft);

@@ -120,6 +120,17 @@ TEST_F(DamagedFiles, ARandomVoiceIndexIsNamedAndQuestionsAreStillAnswered) {
     EXPECT_FALSE(ItemText(dialog_, kAnswer).empty());
 }
 
+TEST_F(DamagedFiles, AHalfSoundFileIsNamedAndQuestionsAreStillAnswered) {
+    const std::vector<std::string> boxes = StartWith("fisier2.dat", Damage::kTruncated);
+    ASSERT_NE(dialog_, nullptr);
+    EXPECT_TRUE(Has(boxes, "Fi\xBAierul fisier2.dat este deteriorat: e mai scurt dec\xE2t "
+                           "arat\xE3 fisier1.dat."))
+        << boxes.size() << " boxes";
+    Ask("Cum tip\xE3resc un deviz?");
+    Pause(1500);
+    EXPECT_FALSE(ItemText(dialog_, kAnswer).empty());
+}
+
 TEST_F(DamagedFiles, ARandomContextFileIsNamedAndThePersonaStillSpeaks) {
     const std::vector<std::string> boxes = StartWith("context.dat", Damage::kRandom);
     ASSERT_NE(dialog_, nullptr);
@@ -159,7 +170,8 @@ TEST_F(DamagedFiles, AHalfSemanticDictionaryIsNamed) {
 TEST_F(DamagedFiles, ARandomQuestionFileIsNamedAndThePersonaStillSpeaks) {
     const std::vector<std::string> boxes = StartWith("intrebari.txt", Damage::kRandom);
     ASSERT_NE(dialog_, nullptr);
-    EXPECT_TRUE(HasEnding(boxes, "intrebari.txt este deteriorat: nu con\xFEine nicio \xEEntrebare."))
+    EXPECT_TRUE(
+        HasEnding(boxes, "intrebari.txt este deteriorat: nu con\xFEine nicio \xEEntrebare."))
         << boxes.size() << " boxes";
     Ask("Cum tip\xE3resc un deviz?");
     EXPECT_TRUE(Spoke(15000));
