@@ -15,6 +15,7 @@
 #include "knowledge/question_knowledge.h"
 #include "server/server_link_win.h"
 #include "speech/avatar_win.h"
+#include "speech/speech.h"
 #include "text/fixed_field.h"
 
 #include <string>
@@ -124,9 +125,13 @@ int RunProgramStartup(HINSTANCE instance, const char* commandLine) {
     if (!RegisteredOrTold(RegisterEditTek(instance))) return 0;
     if (!RegisteredOrTold(RegisterListTek(instance))) return 0;
     // Without its speech files the program still answers in writing; the
-    // user is told why it stays silent.
+    // user is told why it stays silent: a damaged voice by the file it names,
+    // any other failure in the avatar's own words.
     const std::string avatarFailure(TrimField(AvatarInit()));
-    if (!avatarFailure.empty()) ShowWarningBox(nullptr, avatarFailure.c_str(), "");
+    if (SpeechVoiceDamaged(SpeechOpenStatus()))
+        ShowDataFileWarningBox(SpeechMessage(SpeechOpenStatus()).c_str());
+    else if (!avatarFailure.empty())
+        ShowWarningBox(nullptr, avatarFailure.c_str(), "");
     App().dialogFont = CreateDialogFont();
     // A failure is shown; the dialog then answers nothing.
     static_cast<void>(App().knowledge->OpenSemanticVocabulary(""));

@@ -45,6 +45,8 @@ const char* ContextLoadStatusName(ContextLoadStatus status) {
         return "kOpenFailed";
     case ContextLoadStatus::kBadCounts:
         return "kBadCounts";
+    case ContextLoadStatus::kNoCounts:
+        return "kNoCounts";
     case ContextLoadStatus::kShortSection:
         return "kShortSection";
     case ContextLoadStatus::kEmptyExpression:
@@ -87,7 +89,7 @@ ContextLoadStatus ContextLoader::LoadContextStream(std::istream& in) {
     std::string line;
     std::array<long, kContextSections> counts{};
     for (long& count : counts) {
-        if (!reader.NextLine(line)) return ContextLoadStatus::kShortSection;
+        if (!reader.NextLine(line)) return ContextLoadStatus::kNoCounts;
         if (!ParseCount(line, count)) return ContextLoadStatus::kBadCounts;
     }
 

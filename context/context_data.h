@@ -30,6 +30,7 @@ enum class [[nodiscard]] ContextLoadStatus : int {
     kOk = 0,
     kOpenFailed,         // context.dat could not be opened
     kBadCounts,          // the six counts are not decimal numbers
+    kNoCounts,           // the file ended before its six counts
     kShortSection,       // the file ended inside a section
     kEmptyExpression,    // an empty line in section 2
     kNoDictionaryMemory, // the dictionary block could not be taken

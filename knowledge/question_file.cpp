@@ -64,6 +64,8 @@ const char* QuestionFileStatusName(QuestionFileStatus status) {
         return "kOk";
     case QuestionFileStatus::kOpenFailed:
         return "kOpenFailed";
+    case QuestionFileStatus::kNoQuestions:
+        return "kNoQuestions";
     }
     return "QuestionFileStatus(?)";
 }
@@ -72,14 +74,16 @@ std::string QuestionFilePath(std::string_view directory) {
     return JoinPath(directory, kQuestionFileName);
 }
 
-void ReadQuestionFile(std::istream& in, QuestionTable& table) {
+std::size_t ReadQuestionFile(std::istream& in, QuestionTable& table) {
     table.Clear();
     std::streambuf* buffer = in.rdbuf();
-    if (buffer == nullptr) return;
+    if (buffer == nullptr) return 0;
+    std::size_t written = 0;
     std::string line;
     QuestionEntry* entry = nullptr; // the entry that answer lines belong to
     while (ReadLimitedLine(*buffer, line)) {
         if (IsBlankLine(line)) continue;
+        ++written;
         if (line[0] == '#') {
             const std::size_t blank = line.find(' ');
             const std::string_view rest(line);
@@ -99,6 +103,7 @@ void ReadQuestionFile(std::istream& in, QuestionTable& table) {
     }
     for (std::size_t i = 1; i <= table.count(); ++i)
         DropAnswerTag(table.At(i)->answer);
+    return written;
 }
 
 std::string QuestionFileOpenMessage(std::string_view path) {
@@ -114,7 +119,12 @@ QuestionFileResult LoadQuestionTable(const std::string& path, QuestionTable& tab
     if (!in.is_open()) {
         return {QuestionFileStatus::kOpenFailed, QuestionFileOpenMessage(path)};
     }
-    ReadQuestionFile(in, table);
+    // Text with no entry in it is not a question file (noise, or a file of
+    // another kind under this name); an empty file is only an empty table.
+    if (ReadQuestionFile(in, table) > 0 && table.count() == 0) {
+        return {QuestionFileStatus::kNoQuestions,
+                "Fi\xBAierul " + path + " este deteriorat: nu con\xFEine nicio \xEEntrebare."};
+    }
     return {};
 }
 

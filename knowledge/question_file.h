@@ -35,7 +35,8 @@ inline constexpr std::size_t kQuestionFileLineLimit = 4000;
 
 enum class [[nodiscard]] QuestionFileStatus : int {
     kOk = 0,
-    kOpenFailed = 1, // the table is left empty
+    kOpenFailed = 1,  // the table is left empty
+    kNoQuestions = 2, // non-blank lines, but not one entry among them: damaged
 };
 
 const char* QuestionFileStatusName(QuestionFileStatus status);
@@ -49,12 +50,15 @@ struct [[nodiscard]] QuestionFileResult {
 // The path of the question file in `directory` (empty: the current directory).
 std::string QuestionFilePath(std::string_view directory);
 
-// Fills `table` (cleared first) from the lines of `in`.
-void ReadQuestionFile(std::istream& in, QuestionTable& table);
+// Fills `table` (cleared first) from the lines of `in`; returns how many
+// non-blank lines it read.
+std::size_t ReadQuestionFile(std::istream& in, QuestionTable& table);
 
 // Opens `path` for shared reading and fills `table` (cleared first). An empty
 // file gives an empty table and kOk; a file that cannot be opened gives
-// kOpenFailed and the message "Eroare deschidere fisier " + path.
+// kOpenFailed and the message "Eroare deschidere fisier " + path; a file of
+// non-blank lines that gives no entry, kNoQuestions and a sentence that
+// names it as damaged.
 QuestionFileResult LoadQuestionTable(const std::string& path, QuestionTable& table);
 
 // The message of a question file that cannot be opened, naming it by `path`.

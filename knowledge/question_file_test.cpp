@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/damaged_file_test_support.h"
+#include "base/temp_dir.h"
 #include "knowledge/semnif_knowledge.h"
 #include "text/fixed_field.h"
 #include "text/message_sink.h"
@@ -220,6 +223,38 @@ TEST(QuestionFile, ErrorBoxNamesTheFileInTheShownFolder) {
         EXPECT_EQ(messages.messages[0].text, c.expected);
         EXPECT_EQ(messages.messages[0].caption, "");
         EXPECT_EQ(messages.messages[0].kind, MessageKind::kError);
+    }
+}
+
+TEST(QuestionFile, AFileWithTextButNoEntryIsNamedAsDamaged) {
+    struct Row {
+        test::Damage damage;
+        QuestionFileStatus expected;
+        bool hasEntries;
+    };
+    // An empty file is an empty table and no message, as it always was; a
+    // file cut short still answers the entries it kept.
+    const Row rows[] = {
+        {test::Damage::kEmpty, QuestionFileStatus::kOk, false},
+        {test::Damage::kTruncated, QuestionFileStatus::kOk, true},
+        {test::Damage::kRandom, QuestionFileStatus::kNoQuestions, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(test::DamageName(row.damage));
+        ScopedTempDir dir("questions");
+        const std::string path = QuestionFilePath(dir.str());
+        std::filesystem::copy_file(SampleFile(), path);
+        test::DamageFile(path, row.damage);
+        QuestionTable table;
+        const QuestionFileResult result = LoadQuestionTable(path, table);
+        EXPECT_EQ(result.status, row.expected) << QuestionFileStatusName(result.status);
+        EXPECT_EQ(table.count() > 0, row.hasEntries);
+        if (row.expected == QuestionFileStatus::kNoQuestions) {
+            EXPECT_EQ(result.message, "Fi\xBAierul " + path +
+                                          " este deteriorat: nu con\xFEine nicio \xEEntrebare.");
+        } else {
+            EXPECT_EQ(result.message, "");
+        }
     }
 }
 

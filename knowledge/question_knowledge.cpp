@@ -2,15 +2,50 @@
 
 #include <filesystem>
 
+#include "base/path.h"
+#include "context/context_damage.h"
 #include "text/fixed_field.h"
+#include "vocab/voc_file_check.h"
 
 namespace velunia {
+namespace {
+
+// The caption of the data loaders' warning box.
+constexpr std::string_view kDataErrorCaption = "Eroare";
+
+} // namespace
+
+const char* KnowledgeFileName(KnowledgeFile file) {
+    switch (file) {
+    case KnowledgeFile::kContextData:
+        return "kContextData";
+    case KnowledgeFile::kSemanticDictionary:
+        return "kSemanticDictionary";
+    case KnowledgeFile::kSemanticIndex:
+        return "kSemanticIndex";
+    case KnowledgeFile::kQuestionFile:
+        return "kQuestionFile";
+    }
+    return "KnowledgeFile(?)";
+}
 
 QuestionKnowledge::QuestionKnowledge(MessageSink& messages)
-    : restorer_(messages), semantics_(messages) {}
+    : messages_(messages), restorer_(messages), semantics_(messages) {}
+
+void QuestionKnowledge::NoteDamage(KnowledgeFile file, std::string_view name,
+                                   std::string_view status, std::string message, bool show) {
+    if (show) messages_.Show(message, kDataErrorCaption, MessageKind::kDataError);
+    damaged_.push_back(
+        DamagedFile{file, std::string(name), std::string(status), std::move(message)});
+}
 
 SemnifStatus QuestionKnowledge::OpenSemanticVocabulary(std::string_view directory) {
-    return semantics_.OpenSemanticVocabulary(directory);
+    const SemnifStatus status = semantics_.OpenSemanticVocabulary(directory);
+    // SemnifOpen has shown the sentence itself.
+    if (SemnifDamaged(status))
+        NoteDamage(KnowledgeFile::kSemanticIndex, kSemanticIndexName, SemnifStatusName(status),
+                   std::string(SemnifStatusMessage(status)), false);
+    return status;
 }
 
 ContextLoadStatus QuestionKnowledge::LoadContextData(std::string_view directory) {
@@ -18,12 +53,26 @@ ContextLoadStatus QuestionKnowledge::LoadContextData(std::string_view directory)
     // The semantic analysis reads sabcuv.dat, the classes and the upper-case
     // codes that came with the context data, whatever loaded of them.
     semantics_.AttachContext(restorer_.loader());
+    const ContextDamage damage = CheckContextData(status, restorer_.loader().tables());
+    if (damage != ContextDamage::kNone)
+        NoteDamage(KnowledgeFile::kContextData, kContextFileName, ContextDamageName(damage),
+                   ContextDamageMessage(damage), true);
+    const VocFileCheck dictionary = CheckVocFile(JoinPath(directory, kSemanticDictionaryFileName));
+    if (dictionary == VocFileCheck::kBadHeader || dictionary == VocFileCheck::kShorterThanN)
+        NoteDamage(KnowledgeFile::kSemanticDictionary, kSemanticDictionaryFileName,
+                   VocFileCheckName(dictionary),
+                   VocFileDamageMessage(kSemanticDictionaryFileName, dictionary), true);
     return status;
 }
 
 QuestionFileStatus QuestionKnowledge::LoadQuestionFile(std::string_view directory,
                                                        std::string_view shownDirectory) {
-    return semantics_.LoadQuestionFile(directory, shownDirectory).status;
+    const QuestionFileResult result = semantics_.LoadQuestionFile(directory, shownDirectory);
+    // The loader has shown its own sentence.
+    if (result.status == QuestionFileStatus::kNoQuestions)
+        NoteDamage(KnowledgeFile::kQuestionFile, kQuestionFileName,
+                   QuestionFileStatusName(result.status), result.message, false);
+    return result.status;
 }
 
 void QuestionKnowledge::PreAnalyseQuestionTable() { semantics_.PreAnalyseQuestionTable(); }
@@ -37,16 +86,28 @@ bool QuestionKnowledge::LoadAll(std::string_view directory, std::string& why) {
               questions + ")";
         return false;
     }
-    // Failing to open SEMNIF.VOC is shown and leaves a road that answers
-    // nothing; the terminal goes on as the program does.
+    // A missing SEMNIF.VOC is shown and leaves a road that answers nothing;
+    // the terminal goes on as the program does. A damaged one stops it below.
     static_cast<void>(OpenSemanticVocabulary(directory));
     const ContextLoadStatus context = LoadContextData(directory);
-    if (context == ContextLoadStatus::kOpenFailed || context == ContextLoadStatus::kBadCounts) {
+    if (context == ContextLoadStatus::kOpenFailed) {
         why = "datele de context lipsesc din " + std::string(directory);
         return false;
     }
-    if (LoadQuestionFile(directory) != QuestionFileStatus::kOk) {
+    // Every file is looked at, so that all the damaged ones are named at once.
+    const QuestionFileStatus loaded = LoadQuestionFile(directory);
+    if (!damaged_.empty()) {
+        why = "\xEEntreb\xE3rile nu pot primi r\xE3spuns cu datele deteriorate numite mai sus";
+        return false;
+    }
+    if (loaded != QuestionFileStatus::kOk) {
         why = "intrebari.txt nu poate fi citit";
+        return false;
+    }
+    // The program goes on with an empty question file; asked from a terminal,
+    // no question could get an answer.
+    if (semantics_.table().count() == 0) {
+        why = "fi\xBAierul " + questions + " nu con\xFEine nicio \xEEntrebare";
         return false;
     }
     PreAnalyseQuestionTable();

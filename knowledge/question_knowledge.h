@@ -10,10 +10,15 @@
 //   knowledge.LoadQuestionFile(dir);         // intrebari.txt
 //   knowledge.PreAnalyseQuestionTable();     // when the dialog opens
 // Each step shows its own faults on the sink, as the program shows them.
+// A data file that is there but damaged is also named in a sentence of its
+// own and remembered in damaged_files(): such a file loads without an error
+// of its loader, and would otherwise leave every question unanswered in
+// silence.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "context/context_data.h"
 #include "knowledge/question_file.h"
@@ -24,6 +29,22 @@
 #include "text/message_sink.h"
 
 namespace velunia {
+
+// Which of the knowledge files was found damaged.
+enum class KnowledgeFile : int {
+    kContextData = 0,    // context.dat
+    kSemanticDictionary, // sabcuv.dat
+    kSemanticIndex,      // SEMNIF.VOC
+    kQuestionFile,       // intrebari.txt
+};
+const char* KnowledgeFileName(KnowledgeFile file);
+
+struct DamagedFile {
+    KnowledgeFile file = KnowledgeFile::kContextData;
+    std::string name;    // the file's own name, e.g. "context.dat"
+    std::string status;  // the loader's status that judged it, e.g. "kBadCounts"
+    std::string message; // the sentence shown (Windows-1250)
+};
 
 class QuestionKnowledge final : public RoadKnowledge {
   public:
@@ -39,7 +60,8 @@ class QuestionKnowledge final : public RoadKnowledge {
     void PreAnalyseQuestionTable();
 
     // The steps above in their order, then the pre-analysis. False (with
-    // `why`, Windows-1250) when `directory` holds no usable knowledge.
+    // `why`, Windows-1250) when `directory` holds no usable knowledge, or a
+    // damaged file (each already named on the sink).
     bool LoadAll(std::string_view directory, std::string& why);
 
     // "Refacere voc": rebuilds SEMNIF.VOC of `directory` from the question
@@ -52,10 +74,18 @@ class QuestionKnowledge final : public RoadKnowledge {
     AnswerPick Choose(std::string_view meanings) const override;
     std::string AnswerText(int questionId) const override;
 
+    // The files the steps so far found damaged, in the order met.
+    const std::vector<DamagedFile>& damaged_files() const { return damaged_; }
+
     RestoreService& restorer() { return restorer_; }
     const SemanticKnowledge& semantics() const { return semantics_; }
 
   private:
+    void NoteDamage(KnowledgeFile file, std::string_view name, std::string_view status,
+                    std::string message, bool show);
+
+    MessageSink& messages_;
+    std::vector<DamagedFile> damaged_;
     RestoreService restorer_;
     SemanticKnowledge semantics_;
 };

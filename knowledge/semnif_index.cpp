@@ -1,6 +1,7 @@
 #include "knowledge/semnif_index.h"
 
 #include "vocab/record_file.h"
+#include "vocab/voc_file_check.h"
 #include "vocab/voc_word_list.h"
 
 namespace velunia {
@@ -17,6 +18,12 @@ const char* SemnifStatusName(SemnifStatus status) {
         return "kNoMemory";
     case SemnifStatus::kLoadFailed:
         return "kLoadFailed";
+    case SemnifStatus::kBadHeader:
+        return "kBadHeader";
+    case SemnifStatus::kShorterThanN:
+        return "kShorterThanN";
+    case SemnifStatus::kNoWords:
+        return "kNoWords";
     }
     return "SemnifStatus(?)";
 }
@@ -33,8 +40,20 @@ std::string_view SemnifStatusMessage(SemnifStatus status) {
         return "Memorie insuficienta pentru incarcare VOC.";
     case SemnifStatus::kLoadFailed:
         return "Eroare incarcare VOC.";
+    case SemnifStatus::kBadHeader:
+        return "Fi\xBAierul SEMNIF.VOC este deteriorat: antetul nu poate fi citit.";
+    case SemnifStatus::kShorterThanN:
+        return "Fi\xBAierul SEMNIF.VOC este deteriorat: are mai pu\xFEine \xEEnregistr\xE3ri "
+               "dec\xE2t arat\xE3 antetul.";
+    case SemnifStatus::kNoWords:
+        return "Fi\xBAierul SEMNIF.VOC este deteriorat: nu con\xFEine niciun cuv\xE2nt.";
     }
     return "";
+}
+
+bool SemnifDamaged(SemnifStatus status) {
+    return status == SemnifStatus::kBadHeader || status == SemnifStatus::kShorterThanN ||
+           status == SemnifStatus::kNoWords;
 }
 
 std::string SemanticIndexPath(std::string_view directory) {
@@ -61,8 +80,32 @@ SemnifStatus SemanticIndex::OpenAndLoad(const std::string& path) {
                                                : SemnifStatus::kLoadFailed;
 }
 
+namespace {
+
+// What the file itself says before its word list is trusted.
+SemnifStatus CheckSemanticIndexFile(const std::string& path) {
+    switch (CheckVocFile(path)) {
+    case VocFileCheck::kBadHeader:
+        return SemnifStatus::kBadHeader;
+    case VocFileCheck::kShorterThanN:
+        return SemnifStatus::kShorterThanN;
+    case VocFileCheck::kWhole:
+    case VocFileCheck::kMissing:
+        break;
+    }
+    return SemnifStatus::kOk;
+}
+
+} // namespace
+
 SemnifStatus SemanticIndex::SemnifOpen(std::string_view directory, MessageSink& messages) {
-    const SemnifStatus status = OpenAndLoad(SemanticIndexPath(directory));
+    const std::string path = SemanticIndexPath(directory);
+    SemnifStatus status = CheckSemanticIndexFile(path);
+    if (status == SemnifStatus::kOk) status = OpenAndLoad(path);
+    if (status == SemnifStatus::kOk && index_.count == 0) {
+        Close();
+        status = SemnifStatus::kNoWords;
+    }
     if (status != SemnifStatus::kOk) {
         messages.Show(SemnifStatusMessage(status), "", MessageKind::kError);
     }

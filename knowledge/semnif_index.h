@@ -24,7 +24,13 @@ enum class [[nodiscard]] SemnifStatus : int {
     kOpenFailed = 2,   // "Eroare deschidere SEMNIF.VOC."
     kNoMemory = 3,     // "Memorie insuficienta pentru incarcare VOC."
     kLoadFailed = 4,   // "Eroare incarcare VOC."
+    // Start-up only, a file that opens but cannot be answered from:
+    kBadHeader = 5,    // record 1 unreadable, or no usable N
+    kShorterThanN = 6, // fewer records than the header's N (a cut copy)
+    kNoWords = 7,      // its word list loaded no class number
 };
+// True for the statuses that name SEMNIF.VOC as damaged.
+bool SemnifDamaged(SemnifStatus status);
 
 const char* SemnifStatusName(SemnifStatus status);
 // The text the user is shown for a status; empty for kOk.
@@ -41,7 +47,8 @@ class SemanticIndex {
 
     // Start-up: opens SEMNIF.VOC of `directory` and loads its word list. A
     // failure is shown on `messages` (error box, empty caption) and leaves the
-    // index closed, so that look-ups find nothing.
+    // index closed, so that look-ups find nothing. A damaged file is refused
+    // before its word list is read; an index with no word could answer nothing.
     SemnifStatus SemnifOpen(std::string_view directory, MessageSink& messages);
 
     // Replaces SEMNIF.VOC of `directory` by a new empty index (500 records)

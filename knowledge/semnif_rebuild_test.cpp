@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/damaged_file_test_support.h"
 #include "base/test_files.h"
 #include "knowledge/semnif_answer_choice.h"
 #include "knowledge/semnif_preanalysis.h"
@@ -123,6 +124,56 @@ TEST(SemnifStatus, MessagesOfEveryStatus) {
     EXPECT_EQ(SemnifStatusMessage(SemnifStatus::kNoMemory),
               "Memorie insuficienta pentru incarcare VOC.");
     EXPECT_EQ(SemnifStatusMessage(SemnifStatus::kLoadFailed), "Eroare incarcare VOC.");
+}
+
+} // namespace
+} // namespace velunia
+
+namespace velunia {
+namespace {
+
+TEST_F(SemnifRebuilding, ADamagedIndexIsNamedAtStartUpAndStaysClosed) {
+    struct Row {
+        test::Damage damage;
+        SemnifStatus expected;
+    };
+    // 500 records, N 499: half the file is far short of N.
+    const Row rows[] = {
+        {test::Damage::kEmpty, SemnifStatus::kBadHeader},
+        {test::Damage::kTruncated, SemnifStatus::kShorterThanN},
+        {test::Damage::kRandom, SemnifStatus::kBadHeader},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(test::DamageName(row.damage));
+        ASSERT_EQ(Run().status, SemnifRebuildStatus::kOk);
+        index_.Close();
+        test::DamageFile(dir_.File("SEMNIF.VOC"), row.damage);
+        SemanticIndex reopened;
+        CollectingMessageSink startup;
+        const SemnifStatus status = reopened.SemnifOpen(dir_.str(), startup);
+        // Noise may read as a huge N instead of a bad one.
+        if (row.damage != test::Damage::kRandom || status != SemnifStatus::kShorterThanN) {
+            EXPECT_EQ(status, row.expected) << SemnifStatusName(status);
+        }
+        EXPECT_TRUE(SemnifDamaged(status));
+        ASSERT_EQ(startup.messages.size(), 1u);
+        EXPECT_EQ(startup.messages[0].text.rfind("Fi\xBAierul SEMNIF.VOC este deteriorat: ", 0),
+                  0u);
+        EXPECT_FALSE(reopened.is_open());
+    }
+}
+
+TEST_F(SemnifRebuilding, AnIndexWithNoWordIsNamedAtStartUp) {
+    ASSERT_EQ(index_.SemnifReset(dir_.str()), SemnifStatus::kOk); // what a failed rebuild leaves
+    index_.Close();
+    SemanticIndex reopened;
+    CollectingMessageSink startup;
+    EXPECT_EQ(reopened.SemnifOpen(dir_.str(), startup), SemnifStatus::kNoWords);
+    const std::vector<CollectingMessageSink::Message> expected = {
+        {"Fi\xBAierul SEMNIF.VOC este deteriorat: nu con\xFEine niciun cuv\xE2nt.", "",
+         MessageKind::kError}};
+    EXPECT_EQ(startup.messages, expected);
+    EXPECT_FALSE(reopened.is_open());
 }
 
 } // namespace

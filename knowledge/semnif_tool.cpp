@@ -37,10 +37,12 @@
 #include "context/context_data.h"
 #include "text/fixed_field.h"
 #include "knowledge/semnif_dictionary.h"
+#include "context/context_damage.h"
 #include "knowledge/semnif_index.h"
 #include "knowledge/semnif_knowledge.h"
 #include "knowledge/semnif_source.h"
 #include "vocab/voc_file.h"
+#include "vocab/voc_file_check.h"
 
 namespace velunia {
 namespace {
@@ -262,7 +264,26 @@ int Rebuild(const std::vector<std::string>& args) {
     std::optional<IndexBackup> backup; // outlives the knowledge, which holds the index open
     StderrSink messages;
     ContextLoader context(messages);
-    if (context.Load(dir) != ContextLoadStatus::kOk) return 1;
+    const ContextLoadStatus loaded = context.Load(dir);
+    // The loader shows a missing file, but not a damaged one: that loads in
+    // part, and would index the questions with meanings it lacks.
+    const ContextDamage damage = CheckContextData(loaded, context.tables());
+    if (damage != ContextDamage::kNone) {
+        std::cerr << "semniftool: " << Cp1250ToUtf8(ContextDamageMessage(damage)) << "\n";
+        return 1;
+    }
+    const VocFileCheck dictionary = CheckVocFile(JoinPath(dir, kSemanticDictionaryFileName));
+    if (dictionary != VocFileCheck::kWhole) {
+        const std::string why = VocFileDamageMessage(kSemanticDictionaryFileName, dictionary);
+        if (!why.empty()) std::cerr << "semniftool: " << Cp1250ToUtf8(why) << "\n";
+        return 1;
+    }
+    if (loaded != ContextLoadStatus::kOk) {
+        std::cerr << "semniftool: " << JoinPath(dir, kContextFileName)
+                  << Cp1250ToUtf8(": datele de context nu s-au încărcat (")
+                  << ContextLoadStatusName(loaded) << ")\n";
+        return 1;
+    }
     SemanticKnowledge knowledge(messages);
     knowledge.AttachContext(context);
     if (knowledge.LoadQuestionFile(dir).status != QuestionFileStatus::kOk) return 1;

@@ -11,9 +11,17 @@ SpeechEngine& ProcessSpeechEngine() {
 
 SpeechResult SpeechOpen(std::string_view folder) { return SpeechOpen(folder, folder); }
 
-SpeechResult SpeechOpen(std::string_view data_folder, std::string_view output_folder) {
-    return ProcessSpeechEngine().Open(data_folder, output_folder);
+namespace {
+SpeechStatus g_openStatus = SpeechStatus::kIndexOpenFailed; // not opened yet
 }
+
+SpeechResult SpeechOpen(std::string_view data_folder, std::string_view output_folder) {
+    SpeechResult opened = ProcessSpeechEngine().Open(data_folder, output_folder);
+    g_openStatus = opened.status;
+    return opened;
+}
+
+SpeechStatus SpeechOpenStatus() { return g_openStatus; }
 
 int FindUnit(std::string_view name) { return ProcessSpeechEngine().FindUnit(name); }
 

@@ -27,6 +27,9 @@ SpeechResult SpeechOpen(std::string_view folder);
 // The same, with the utterance files written to `output_folder`.
 SpeechResult SpeechOpen(std::string_view data_folder, std::string_view output_folder);
 
+// What the last SpeechOpen found, for a caller that did not keep its result.
+SpeechStatus SpeechOpenStatus();
+
 // Record number (1 or more) of a unit of the open voice, else 0 or negative.
 int FindUnit(std::string_view name);
 

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "base/path.h"
 #include "speech/junction_list_file.h"
 #include "speech/unit_scramble.h"
+#include "speech/voice_check.h"
 #include "speech/wav_header.h"
 
 namespace velunia {
@@ -45,8 +47,17 @@ SpeechResult SpeechEngine::Open(std::string_view data_folder, std::string_view o
     UnitScramble(bytes.data(), bytes.size(), static_cast<std::uint32_t>(bytes.size()));
     index_.Assign(bytes);
 
-    sound_ = OpenForReading(JoinPath(data_folder, kSoundFileName));
+    const std::string sound_path = JoinPath(data_folder, kSoundFileName);
+    sound_ = OpenForReading(sound_path);
     if (!sound_) return SpeechFailure(SpeechStatus::kSoundOpenFailed);
+    std::error_code ec;
+    const std::uintmax_t sound_bytes = std::filesystem::file_size(sound_path, ec);
+    // The caller names a damaged file. An index that is noise is dropped, so
+    // that no noise is played; a sound file cut short keeps the units it
+    // still holds speakable.
+    const SpeechStatus voice = CheckVoice(index_, ec ? 0 : sound_bytes);
+    if (voice == SpeechStatus::kIndexEmpty || voice == SpeechStatus::kIndexUnreadable) Close();
+    if (voice != SpeechStatus::kOk) return SpeechFailure(voice);
     return {};
 }
 

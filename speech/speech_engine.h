@@ -49,7 +49,8 @@ class SpeechEngine {
     // Loads the index and opens the sound file of the voice in `data_folder`;
     // the utterance files go to `output_folder` (the same folder when empty is
     // not wanted: pass it twice). Closes what was open before. On failure the
-    // engine still works, but every unit is missing.
+    // engine still works, but every unit is missing - except for a sound file
+    // cut short (kUnitPastSoundEnd), whose units before the cut still speak.
     SpeechResult Open(std::string_view data_folder, std::string_view output_folder);
     // Closes the sound file, forgets the index and frees any held wave.
     void Close();

@@ -160,7 +160,8 @@ TEST_F(SpeechEngineTest, MissingJunctionFailsTheUtteranceButNotTheNextOne) {
 TEST_F(SpeechEngineTest, SegmentCutShortInTheSoundFileFailsItsUtteranceOnly) {
     engine_.Close();
     fs::resize_file(folder_.File("fisier2.dat"), 4410 + 200 + 1000);
-    ASSERT_TRUE(engine_.Open(folder_.str(), folder_.str()).ok());
+    // Named at once as damaged, yet the units before the cut still speak.
+    ASSERT_EQ(engine_.Open(folder_.str(), folder_.str()).status, SpeechStatus::kUnitPastSoundEnd);
     EXPECT_EQ(Speak("a-s x-yy"), "*** Eroare citire WAVE pentru jonctiunea  x-yy        .");
     EXPECT_FALSE(engine_.HoldsWave());
     EXPECT_EQ(Speak("a-s cc-a"), "");

@@ -61,9 +61,24 @@ std::string SpeechMessage(SpeechStatus status, std::string_view detail) {
     case SpeechStatus::kWavDataWrite:
         text = "*** Eroare salvare fisier WAV.";
         break;
+    case SpeechStatus::kIndexEmpty:
+        text = "Fi\xBAierul fisier1.dat este deteriorat: nu con\xFEine nicio unitate de sunet.";
+        break;
+    case SpeechStatus::kIndexUnreadable:
+        text = "Fi\xBAierul fisier1.dat este deteriorat: unit\xE3\xFEile nu pot fi citite.";
+        break;
+    case SpeechStatus::kUnitPastSoundEnd:
+        text =
+            "Fi\xBAierul fisier2.dat este deteriorat: e mai scurt dec\xE2t arat\xE3 fisier1.dat.";
+        break;
     }
     if (text.size() > kSpeechMessageMax) text.resize(kSpeechMessageMax);
     return text;
+}
+
+bool SpeechVoiceDamaged(SpeechStatus status) {
+    return status == SpeechStatus::kIndexEmpty || status == SpeechStatus::kIndexUnreadable ||
+           status == SpeechStatus::kUnitPastSoundEnd;
 }
 
 std::string_view SpeechStatusName(SpeechStatus status) {
@@ -106,6 +121,12 @@ std::string_view SpeechStatusName(SpeechStatus status) {
         return "data header write failed";
     case SpeechStatus::kWavDataWrite:
         return "wav data write failed";
+    case SpeechStatus::kIndexEmpty:
+        return "index empty";
+    case SpeechStatus::kIndexUnreadable:
+        return "index unreadable";
+    case SpeechStatus::kUnitPastSoundEnd:
+        return "unit past sound end";
     }
     return "unknown";
 }

@@ -32,6 +32,10 @@ enum class [[nodiscard]] SpeechStatus : int {
     kFmtWrite = -16,        // ... the format part
     kDataHeaderWrite = -17, // ... the data header
     kWavDataWrite = -18,    // ... the samples
+    // A voice that opens but is damaged (voice_check.h):
+    kIndexEmpty = -19,       // fisier1.dat holds no unit
+    kIndexUnreadable = -20,  // fisier1.dat unscrambles to no unit names, or unsorted
+    kUnitPastSoundEnd = -21, // a unit of fisier1.dat lies past the end of fisier2.dat
 };
 
 // Longest message the caller's field holds.
@@ -41,6 +45,10 @@ inline constexpr std::size_t kSpeechMessageMax = 80;
 // that have one (the junction name, the error code or the capacity) and is
 // ignored by the others. Cut to kSpeechMessageMax; empty for kOk.
 std::string SpeechMessage(SpeechStatus status, std::string_view detail = {});
+
+// True for the statuses that name a voice file as damaged (it opened, but
+// cannot be spoken from as it is).
+bool SpeechVoiceDamaged(SpeechStatus status);
 
 // Short English name of a status, for logs and test output.
 std::string_view SpeechStatusName(SpeechStatus status);

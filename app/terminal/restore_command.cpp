@@ -5,6 +5,7 @@
 // which the dialog's window cannot hold, is refused (exit 1).
 #include "restore/restore_service.h"
 #include "base/tool_input.h"
+#include "context/context_damage.h"
 #include "restore/diacritics_restorer.h"
 #include "app/terminal/terminal_road.h"
 #include "app/terminal/terminal_command.h"
@@ -50,9 +51,16 @@ int RunRestore(const Options& options, const std::vector<std::string>& args) {
     StderrMessageSink messages;
     RestoreService service(messages);
     const ContextLoadStatus status = service.Load(options.dataDir);
-    if (status == ContextLoadStatus::kOpenFailed || status == ContextLoadStatus::kBadCounts) {
+    if (status == ContextLoadStatus::kOpenFailed) {
         std::cerr << "velunia: " << options.dataDir << ": datele de context lipsesc ("
                   << ContextLoadStatusName(status) << ")\n";
+        return 1;
+    }
+    // A damaged context.dat loads a part of its tables; restoring with them
+    // would print wrong text with no warning.
+    const ContextDamage damage = CheckContextData(status, service.loader().tables());
+    if (damage != ContextDamage::kNone) {
+        Print(std::cerr, "velunia: " + ContextDamageMessage(damage) + "\n");
         return 1;
     }
     if (!args.empty()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/damaged_file_test_support.h"
 #include "base/file_io.h"
 #include "base/temp_dir.h"
 
@@ -255,6 +256,36 @@ TEST_F(ToolInput, ARefusedWriteLeavesTheOldOutput) {
         Run("contextdat phrases " + Quote(Path("out")) + " --codes " + Quote(Section("codes"))), 0)
         << err_;
     EXPECT_NE(Read("out/expr_din_contexte.dat"), "old out/expr_din_contexte.dat");
+}
+
+TEST_F(ToolInput, ADamagedInputOfTheRebuildIsNamedAndTheIndexKept) {
+    const std::string app = Quote(Path("app"));
+    ASSERT_EQ(Run("contextdat phrases " + app + " --codes " + Quote(Section("codes"))), 0) << err_;
+    ASSERT_EQ(Run("voctool create " + Quote(Path("app/sabcuv.dat")) + " 100"), 0) << err_;
+    Write("app/intrebari.txt", "#1 Cum tiparesc?\r\n$t Asa.\r\n");
+    Write("app/SEMNIF.VOC", "the old index");
+    struct Row {
+        const char* file;
+        test::Damage damage;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {"app/context.dat", test::Damage::kEmpty, "context.dat este deteriorat"},
+        {"app/context.dat", test::Damage::kTruncated, "context.dat este deteriorat"},
+        {"app/context.dat", test::Damage::kRandom, "context.dat este deteriorat"},
+        {"app/sabcuv.dat", test::Damage::kTruncated, "sabcuv.dat este deteriorat"},
+        {"app/sabcuv.dat", test::Damage::kRandom, "sabcuv.dat este deteriorat"},
+        {"app/intrebari.txt", test::Damage::kRandom, "intrebari.txt este deteriorat"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " " + test::DamageName(row.damage));
+        const std::string healthy = Read(row.file);
+        test::DamageFile(Path(row.file), row.damage);
+        EXPECT_EQ(Run("semniftool rebuild " + app), 1) << err_;
+        EXPECT_NE(err_.find(row.message), std::string::npos) << err_;
+        EXPECT_EQ(Read("app/SEMNIF.VOC"), "the old index");
+        Write(row.file, healthy);
+    }
 }
 
 TEST_F(ToolInput, ACutAnswerIsReported) {
