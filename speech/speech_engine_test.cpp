@@ -377,7 +377,11 @@ TEST(SpeechEngine, DamagedOrEmptySegmentsEndInAStatus) {
         ScopedTempDir folder("speech");
         WriteHandMadeVoice(folder, row.records, row.sound_bytes);
         SpeechEngine engine;
-        ASSERT_TRUE(engine.Open(folder.str(), folder.str()).ok()) << row.what;
+        // A voice whose units reach past the sound file is named as damaged
+        // when it opens, and stays open for the units before the cut.
+        const SpeechResult opened = engine.Open(folder.str(), folder.str());
+        ASSERT_TRUE(opened.ok() || opened.status == SpeechStatus::kUnitPastSoundEnd) << row.what;
+        EXPECT_EQ(opened.ok(), row.status == SpeechStatus::kOk) << row.what;
         for (int time = 0; time < 2; ++time) { // the second from the cache
             const SpeechResult built = engine.BuildUtteranceWave(row.list);
             EXPECT_EQ(built.status, row.status) << row.what;
