@@ -41,7 +41,10 @@ void Speak(HWND face, std::string_view text, int) {
     // window.
     const SpeechResult built = BuildUtteranceWave(TextToUnits(text));
     if (!built.ok()) {
-        ShowSpeechFailure(face ? ::GetParent(face) : nullptr, built.message);
+        // A voice named damaged at start-up fails on the units it lost: the
+        // user was told once, not at every utterance.
+        if (!SpeechVoiceDamaged(SpeechOpenStatus()))
+            ShowSpeechFailure(face ? ::GetParent(face) : nullptr, built.message);
         return;
     }
     std::uint32_t duration = 0; // twice the milliseconds

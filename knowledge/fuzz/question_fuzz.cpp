@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QuestionTable from_file;
     const QuestionFileResult result = LoadQuestionTable(path, from_file);
-    Check(result.status == QuestionFileStatus::kOk);
+    // Any bytes load; text without a single question is named as damaged.
+    Check(result.status == QuestionFileStatus::kOk ||
+          (result.status == QuestionFileStatus::kNoQuestions && from_memory.count() == 0));
     Check(from_file.count() == from_memory.count());
     for (std::size_t i = 1; i <= from_file.count(); ++i)
         Check(from_file.At(i)->answer == from_memory.At(i)->answer);
