@@ -2,25 +2,16 @@
 // with every section filled, one with the limits' edges, and each also as
 // the plain lines the target enciphers itself (context_fuzz.h).
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/seed_file.h"
 #include "context/context_cipher.h"
 #include "context/fuzz/context_fuzz.h"
 
 using namespace velunia;
 
 namespace {
-
-bool WriteSeed(const std::string& path, std::uint8_t mode, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.put(static_cast<char>(mode));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "make_seeds: %s could not be written\n", path.c_str());
-    return static_cast<bool>(out);
-}
 
 bool WriteBoth(const std::string& dir, const std::string& name,
                const std::vector<std::string>& lines) {
@@ -30,8 +21,10 @@ bool WriteBoth(const std::string& dir, const std::string& name,
         writer.Add(line);
         plain += line + "\n";
     }
-    return WriteSeed(dir + "/" + name + ".raw", kContextFuzzRaw, writer.bytes()) &&
-           WriteSeed(dir + "/" + name + ".plain", kContextFuzzPlain, plain);
+    return WriteSeed(dir + "/" + name + ".raw",
+                     std::string(1, static_cast<char>(kContextFuzzRaw)) + writer.bytes()) &&
+           WriteSeed(dir + "/" + name + ".plain",
+                     std::string(1, static_cast<char>(kContextFuzzPlain)) + plain);
 }
 
 } // namespace

@@ -2,23 +2,13 @@
 // tagged answers of several lines, CR LF and LF line ends, ids at the edges of
 // their range, and lines outside any entry.
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "base/seed_file.h"
 #include "knowledge/question_file.h"
 #include "knowledge/question_table.h"
 
-namespace {
-
-bool WriteSeed(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "make_seeds: %s could not be written\n", path.c_str());
-    return static_cast<bool>(out);
-}
-
-} // namespace
+using velunia::WriteSeed;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,22 +1,14 @@
 // Writes junction lists for the offjonct.txt fuzz target to start from, in
 // the columns the speech engine writes, and a few hand-made odd ones.
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "base/seed_file.h"
 #include "speech/junction_list_file.h"
 
 using namespace velunia;
 
 namespace {
-
-bool WriteSeed(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "make_offjonct_seeds: %s could not be written\n", path.c_str());
-    return static_cast<bool>(out);
-}
 
 std::string Line(const std::string& name, std::uint64_t bytes, std::uint64_t start) {
     return JunctionListNameField(name) + JunctionListNumberField(SoundBytesToMs(bytes)) +

@@ -2,10 +2,10 @@
 // voice writer: with the index as stored and as plain records, with lists
 // that name units, miss one, or say one twice.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/seed_file.h"
 #include "speech/fuzz/voice_fuzz_input.h"
 #include "speech/unit_scramble.h"
 #include "speech/voice_writer.h"
@@ -13,14 +13,6 @@
 using namespace velunia;
 
 namespace {
-
-bool WriteSeed(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "make_voice_seeds: %s could not be written\n", path.c_str());
-    return static_cast<bool>(out);
-}
 
 VoiceUnit Unit(const std::string& name, std::size_t samples) {
     VoiceUnit unit{name, {}};

@@ -2,6 +2,7 @@
 // named in a box of its own, and once the boxes are closed the program keeps
 // doing what its other files still allow - answering without a voice, or
 // speaking without answers.
+#include "app/resource_ids.h"
 #include "tests/wine/program_driver_win.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@
 
 namespace velunia::test {
 namespace {
-
-constexpr DWORD kStartMs = 20000;
-constexpr DWORD kExitMs = 10000;
-constexpr int kQuestion = 1012;
-constexpr int kAsk = 1016;
-constexpr int kAnswer = 1001;
 
 class DamagedFiles : public ::testing::Test {
   protected:
@@ -57,12 +52,12 @@ class DamagedFiles : public ::testing::Test {
     }
 
     void Ask(const char* text) {
-        HWND box = ::GetDlgItem(dialog_, kQuestion);
+        HWND box = ::GetDlgItem(dialog_, IDC_QUESTION);
         ::PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         ::PostMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         Pause(300);
         ::SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-        Click(dialog_, kAsk);
+        Click(dialog_, IDC_ASK);
     }
 
     // True once the persona has written an utterance to speak.
@@ -108,7 +103,7 @@ TEST_F(DamagedFiles, AnEmptyVoiceIndexIsNamedAndQuestionsAreStillAnswered) {
     EXPECT_TRUE(Has(boxes, kVoiceIndexEmpty)) << boxes.size() << " boxes";
     Ask("Cum tip\xE3resc un deviz?");
     Pause(1500);
-    EXPECT_FALSE(ItemText(dialog_, kAnswer).empty());
+    EXPECT_FALSE(ItemText(dialog_, IDC_ANSWER).empty());
 }
 
 TEST_F(DamagedFiles, ARandomVoiceIndexIsNamedAndQuestionsAreStillAnswered) {
@@ -117,7 +112,7 @@ TEST_F(DamagedFiles, ARandomVoiceIndexIsNamedAndQuestionsAreStillAnswered) {
     EXPECT_TRUE(Has(boxes, kVoiceIndexUnreadable)) << boxes.size() << " boxes";
     Ask("Cum tip\xE3resc un deviz?");
     Pause(1500);
-    EXPECT_FALSE(ItemText(dialog_, kAnswer).empty());
+    EXPECT_FALSE(ItemText(dialog_, IDC_ANSWER).empty());
 }
 
 TEST_F(DamagedFiles, AHalfSoundFileIsNamedAndQuestionsAreStillAnswered) {
@@ -128,7 +123,7 @@ TEST_F(DamagedFiles, AHalfSoundFileIsNamedAndQuestionsAreStillAnswered) {
         << boxes.size() << " boxes";
     Ask("Cum tip\xE3resc un deviz?");
     Pause(1500);
-    EXPECT_FALSE(ItemText(dialog_, kAnswer).empty());
+    EXPECT_FALSE(ItemText(dialog_, IDC_ANSWER).empty());
 }
 
 TEST_F(DamagedFiles, ARandomContextFileIsNamedAndThePersonaStillSpeaks) {

@@ -1,5 +1,6 @@
 // The main dialog as a user meets it: the placeholder, the empty-question
 // warning, and the diacritic buttons with Shift and Caps Lock.
+#include "app/resource_ids.h"
 #include "tests/wine/program_driver_win.h"
 #include "tests/wine/screen_capture_win.h"
 
@@ -7,12 +8,6 @@
 
 namespace velunia::test {
 namespace {
-
-constexpr DWORD kStartMs = 20000;
-constexpr DWORD kExitMs = 10000;
-constexpr int kQuestion = 1012;
-constexpr int kAsk = 1016;
-constexpr int kLetterABreve = 1007;
 
 // Windows-1250 bytes of the placeholder.
 constexpr char kPlaceholder[] = "<Da\xFEi click aici pentru a tasta cu diacritice o intrebare>";
@@ -45,7 +40,7 @@ class MainDialog : public ::testing::Test {
 
     // A click into the question box, as the user's mouse gives it.
     void ClickQuestionBox() {
-        HWND box = ::GetDlgItem(dialog_, kQuestion);
+        HWND box = ::GetDlgItem(dialog_, IDC_QUESTION);
         ::PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         ::PostMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         Pause(300);
@@ -53,9 +48,9 @@ class MainDialog : public ::testing::Test {
 
     // Presses the ă button and returns the question box's text.
     std::string PressLetterButton() {
-        Click(dialog_, kLetterABreve);
+        Click(dialog_, IDC_LETTER_A_BREVE);
         Pause(300);
-        return ItemText(dialog_, kQuestion);
+        return ItemText(dialog_, IDC_QUESTION);
     }
 
     ProgramFolder folder_;
@@ -65,22 +60,22 @@ class MainDialog : public ::testing::Test {
 
 TEST_F(MainDialog, OpensWithPlaceholderAndLeavesAScreenshot) {
     Pause(800); // let the first paint and the greeting timer run
-    EXPECT_EQ(ItemText(dialog_, kQuestion), kPlaceholder);
-    EXPECT_EQ(ItemText(dialog_, kAsk), "&Afla raspunsul !");
+    EXPECT_EQ(ItemText(dialog_, IDC_QUESTION), kPlaceholder);
+    EXPECT_EQ(ItemText(dialog_, IDC_ASK), "&Afla raspunsul !");
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog_, 1001)));
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog_, 2)));
     EXPECT_TRUE(SaveWindowShot(dialog_, ArtifactsFolder() + "main_dialog.bmp"));
 }
 
 TEST_F(MainDialog, AskBeforeFocusDoesNothingThenEmptyQuestionWarns) {
-    Click(dialog_, kAsk);
+    Click(dialog_, IDC_ASK);
     Pause(500);
     EXPECT_EQ(DialogsOf(program_.pid).size(), 1u) << "no box while the placeholder is shown";
-    EXPECT_EQ(ItemText(dialog_, kQuestion), kPlaceholder);
+    EXPECT_EQ(ItemText(dialog_, IDC_QUESTION), kPlaceholder);
 
     ClickQuestionBox();
-    EXPECT_EQ(ItemText(dialog_, kQuestion), "");
-    Click(dialog_, kAsk);
+    EXPECT_EQ(ItemText(dialog_, IDC_QUESTION), "");
+    Click(dialog_, IDC_ASK);
     HWND box = WaitForDialog(program_.pid, IsMessageBox, 5000);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(ItemText(box, 0xFFFF), "Completati intrebarea !");
@@ -135,9 +130,9 @@ class QuestionRoad : public MainDialog {
     // Types `text` (Windows-1250) as the question and asks.
     void Ask(const char* text) {
         ClickQuestionBox();
-        ::SendMessageA(::GetDlgItem(dialog_, kQuestion), WM_SETTEXT, 0,
+        ::SendMessageA(::GetDlgItem(dialog_, IDC_QUESTION), WM_SETTEXT, 0,
                        reinterpret_cast<LPARAM>(text));
-        Click(dialog_, kAsk);
+        Click(dialog_, IDC_ASK);
     }
     // The confirmation comes once the corrected question has been spoken.
     HWND WaitForConfirmation(DWORD ms = 15000) {
@@ -156,7 +151,7 @@ TEST_F(QuestionRoad, CorrectionIsConfirmedWithDa) {
     EXPECT_EQ(ItemText(confirm, 1009), "Nu (asa cum am tastat)");
     Click(confirm, 1007);
     Pause(500);
-    EXPECT_EQ(ItemText(dialog_, kQuestion), kRestored);
+    EXPECT_EQ(ItemText(dialog_, IDC_QUESTION), kRestored);
     EXPECT_EQ(WaitForConfirmation(1000), nullptr) << "the corrected text is not checked again";
 }
 
@@ -166,7 +161,7 @@ TEST_F(QuestionRoad, AsTypedAnswersWithoutAskingAgain) {
     ASSERT_NE(confirm, nullptr);
     Click(confirm, 1009);
     Pause(500);
-    EXPECT_EQ(ItemText(dialog_, kQuestion), kTyped);
+    EXPECT_EQ(ItemText(dialog_, IDC_QUESTION), kTyped);
     EXPECT_EQ(WaitForConfirmation(1000), nullptr);
 }
 
@@ -176,7 +171,7 @@ TEST_F(QuestionRoad, EscapeLeavesTheQuestionAsItWas) {
     ASSERT_NE(confirm, nullptr);
     ::PostMessageA(confirm, WM_COMMAND, IDCANCEL, 0);
     Pause(500);
-    EXPECT_EQ(ItemText(dialog_, kQuestion), kTyped);
+    EXPECT_EQ(ItemText(dialog_, IDC_QUESTION), kTyped);
     EXPECT_EQ(WaitForConfirmation(1000), nullptr);
 }
 

@@ -60,29 +60,13 @@ ProgramFolder::~ProgramFolder() {
     std::filesystem::remove_all(std::filesystem::path(widePath_), ec);
 }
 
-RunningProgram StartProgram(const std::string& exe, const std::string& arguments,
-                            const std::string& currentDir) {
-    std::string line = "\"" + exe + "\"";
-    if (!arguments.empty()) line += " " + arguments;
-    std::string dir = currentDir;
-    if (dir.empty()) dir = std::filesystem::path(exe).parent_path().string();
-    STARTUPINFOA si{};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi{};
-    RunningProgram p;
-    if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(),
-                         &si, &pi)) {
-        UniqueHandle thread(pi.hThread); // not needed: closed at once
-        p.process.reset(pi.hProcess);
-        p.pid = pi.dwProcessId;
-    }
-    return p;
-}
+namespace {
 
-RunningProgram StartProgram(const std::wstring& exe, const std::wstring& arguments) {
+// The one way a test starts the program: wide, so that any folder name works.
+RunningProgram Start(const std::wstring& exe, const std::wstring& arguments, std::wstring dir) {
     std::wstring line = L"\"" + exe + L"\"";
     if (!arguments.empty()) line += L" " + arguments;
-    const std::wstring dir = std::filesystem::path(exe).parent_path().wstring();
+    if (dir.empty()) dir = std::filesystem::path(exe).parent_path().wstring();
     STARTUPINFOW si{};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi{};
@@ -94,6 +78,40 @@ RunningProgram StartProgram(const std::wstring& exe, const std::wstring& argumen
         p.pid = pi.dwProcessId;
     }
     return p;
+}
+
+// A narrow (ANSI code page) text as the wide calls take it.
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) return {};
+    const int n =
+        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                              n);
+    return wide;
+}
+
+} // namespace
+
+RunningProgram StartProgram(const std::string& exe, const std::string& arguments,
+                            const std::string& currentDir) {
+    return Start(Widen(exe), Widen(arguments), Widen(currentDir));
+}
+
+RunningProgram StartProgram(const std::wstring& exe, const std::wstring& arguments) {
+    return Start(exe, arguments, L"");
+}
+
+HWND WaitForAnyMainDialog(DWORD ms) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        for (HWND w = ::FindWindowA("#32770", nullptr); w;
+             w = ::FindWindowExA(nullptr, w, "#32770", nullptr))
+            if (::IsWindowVisible(w) && IsMainDialog(w)) return w;
+        if (::GetTickCount() - start >= ms) return nullptr;
+        Pause(100);
+    }
 }
 
 long WaitForExit(const RunningProgram& program, DWORD ms) {

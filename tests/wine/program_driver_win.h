@@ -13,6 +13,10 @@
 
 namespace velunia::test {
 
+// How long a test waits for the program: a cold Wine start can be slow.
+constexpr DWORD kStartMs = 20000;
+constexpr DWORD kExitMs = 10000;
+
 // How a test's program folder differs from the built one.
 struct FolderOptions {
     bool withSabcuv = true;
@@ -64,6 +68,9 @@ long WaitForExit(const RunningProgram& program, DWORD ms);
 // The first visible top-level dialog of process `pid` that `match` accepts,
 // waiting up to `ms`; nullptr when none comes.
 HWND WaitForDialog(DWORD pid, const std::function<bool(HWND)>& match, DWORD ms);
+// The first visible main dialog of any process, waiting up to `ms` (for a
+// program that another one started); nullptr when none comes.
+HWND WaitForAnyMainDialog(DWORD ms);
 // All visible top-level dialogs of process `pid`.
 std::vector<HWND> DialogsOf(DWORD pid);
 

@@ -10,9 +10,6 @@
 namespace velunia::test {
 namespace {
 
-constexpr DWORD kStartMs = 20000; // a cold Wine start can be slow
-constexpr DWORD kExitMs = 10000;
-
 // ş and ţ with comma below, Greek omega and Cyrillic zhe: none of them has a
 // Windows-1250 byte, so no narrow path names this folder.
 constexpr wchar_t kOddFolderName[] = L" Pre\u0219uri \u021Bar\u0103 \u03A9\u0416";
@@ -111,14 +108,7 @@ TEST_F(Startup, PromoAcceptStartsAgainFromAFolderNamedWithAnyLetters) {
     EXPECT_EQ(WaitForExit(p, kExitMs), 0);
 
     // The copy it started found its folder: its main dialog opens, no box.
-    HWND main = nullptr;
-    DWORD start = ::GetTickCount();
-    while (!main && ::GetTickCount() - start < kStartMs) {
-        HWND w = ::FindWindowA("#32770", nullptr);
-        for (; w; w = ::FindWindowExA(nullptr, w, "#32770", nullptr))
-            if (::IsWindowVisible(w) && IsMainDialog(w)) main = w;
-        if (!main) Pause(100);
-    }
+    HWND main = WaitForAnyMainDialog(kStartMs);
     ASSERT_NE(main, nullptr);
     DWORD pid = 0;
     ::GetWindowThreadProcessId(main, &pid);
@@ -213,14 +203,7 @@ TEST_F(Startup, PromoAcceptStartsTheProgramAgain) {
     EXPECT_EQ(WaitForExit(p, kExitMs), 0);
 
     // The new one runs in normal mode: find its main dialog.
-    HWND main = nullptr;
-    DWORD start = ::GetTickCount();
-    while (!main && ::GetTickCount() - start < kStartMs) {
-        HWND w = ::FindWindowA("#32770", nullptr);
-        for (; w; w = ::FindWindowExA(nullptr, w, "#32770", nullptr))
-            if (::IsWindowVisible(w) && IsMainDialog(w)) main = w;
-        if (!main) Pause(100);
-    }
+    HWND main = WaitForAnyMainDialog(kStartMs);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(CountProgramProcesses(), 1);
     ::PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
